@@ -1,6 +1,7 @@
 #include "app/DayRestore.h"
 
 #include "shared/FileIO.h"
+#include "shared/ReadingSpan.h"
 #include "shared/TaggedText.h"
 
 #include <cstdio>
@@ -35,7 +36,7 @@ struct Record {
 
     void raise(int slot, double value) const
     {
-        if (interval > 0 && value > g.MaxMin[slot])
+        if (recordMeasured(interval) && value > g.MaxMin[slot])
             g.MaxMin[slot] = value;
     }
     void book(int power) const { g.WattHours[power] += interval * g.ChannelPower[power] / 3600; }

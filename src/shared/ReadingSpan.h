@@ -1,0 +1,58 @@
+#pragma once
+// How long a reading stands for: the one rule that the calculation pass,
+// the logging tick, the day restore and the graph windows all ask.
+//
+// A reading stands from its source's message until that source's next
+// message, for at most ReadingStandsSeconds.  A device that sends every few
+// seconds, but not on the logging tick's grid, leaves intervals without a
+// message; its last reading still stands for them, so they are booked.
+// Past the limit the link is quiet (a cable out, a device stopped, a port
+// closed): nothing from before the gap counts after it, and an interval
+// whose tick comes after it holds no measurement.  A start of the program
+// and a change of system type begin with no reading at all.
+//
+// In the log files the same rule is written into every record: an interval
+// that holds a standing reading carries its length in <L>, one that holds
+// none carries <L>0</L> and repeats the values before it.  Such a record
+// covers no measured time: it books no energy, raises no high and is no
+// graph's maximum or minimum.
+
+namespace gv {
+
+// The longest gap between two messages of a device that is still its
+// normal traffic (a Current Cost monitor sends about every 6 s, at times
+// 12 or 13 s apart); a longer one is a quiet link.
+constexpr double ReadingStandsSeconds = 20;
+
+// A log record's <L> (as recordInterval reads it): true when the record
+// covers measured time, so its values count in totals, highs and graph
+// extremes.
+inline bool recordMeasured(double recordIntervalSeconds) { return recordIntervalSeconds > 0; }
+
+// The time of a source's last reading, on a steady clock in seconds (any
+// origin, never set back).
+class ReadingSpan {
+public:
+    // A message of the source gave a reading at `seconds`.
+    void heard(double seconds)
+    {
+        heard_ = true;
+        last_ = seconds;
+    }
+    // A start, a change of type, a quiet link: no reading stands until the
+    // source's next message.
+    void forget() { heard_ = false; }
+
+    // The source has a reading that has not been forgotten.
+    bool heardSince() const { return heard_; }
+    // Its reading still stands at `seconds`.
+    bool stands(double seconds) const { return heard_ && seconds - last_ <= ReadingStandsSeconds; }
+    // Seconds since its last reading (0 before the first one).
+    double since(double seconds) const { return heard_ ? seconds - last_ : 0; }
+
+private:
+    bool heard_ = false;
+    double last_ = 0;
+};
+
+} // namespace gv
