@@ -68,9 +68,16 @@ bool meterElementHeldTwice(std::string_view text, bool cc128)
     return false;
 }
 
+// A reading is a plain decimal number: the devices send no exponent, so
+// "1e5" is a garbled value, not 100000 counts.
 bool validReading(std::string_view text)
 {
-    return isNumeric(text) && std::fabs(leadingNumber(text)) <= Acquisition::MaxReading;
+    return isPlainDecimal(text) && isNumeric(text) && std::fabs(leadingNumber(text)) <= Acquisition::MaxReading;
+}
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 } // namespace
@@ -258,7 +265,7 @@ Acquisition::Meter Acquisition::readMeter(std::string_view message, bool cc128)
         // The monitors send unsigned counts of whole watts ("01445"): a
         // sign, a point or blanks come from damage on the line, and a
         // negative reading would take energy off the day.
-        if (w.item == Item::Read && w.text.find_first_not_of("0123456789") != std::string_view::npos)
+        if (w.item == Item::Read && !allDigits(w.text))
             return m;
         if (w.item == Item::Read) {
             m.watts[ch - 1] = w.number;
@@ -293,10 +300,10 @@ bool Acquisition::handleCurrentCost(const std::string& message, bool cc128)
         const Value sensor = read(text, "<sensor>", "</sensor>");
         const bool sensorTag = text.find("<sensor>") != std::string_view::npos ||
                                text.find("</sensor>") != std::string_view::npos;
-        // A sensor number that lost a tag or is no number is damage; no
-        // sensor and no watts at all is the monitor's other traffic (the
-        // stored totals).
-        if (sensor.item != Item::Read)
+        // A sensor number that lost a tag or is not all digits ("+9",
+        // "0.0", " 0") is damage; no sensor and no watts at all is the
+        // monitor's other traffic (the stored totals).
+        if (sensor.item != Item::Read || !allDigits(sensor.text))
             return sensorTag || carriesWatts ? abandon() : otherTraffic();
         // A sensor this system does not read, or one without watts (an
         // impulse sensor's counts): no reading and no error.

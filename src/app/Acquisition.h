@@ -30,9 +30,10 @@
 // bytes, which is far more than any message.
 //
 // Values: an item whose tags are both present yields the text between the
-// first opening and the first closing tag.  A text that is not one finite
-// number of at most MaxReading in magnitude leaves the reading unchanged
-// and lights the error lamp.  A closing tag that stands before its opening
+// first opening and the first closing tag.  A text that is not one plain
+// decimal number (an optional sign, digits, at most one point; no exponent)
+// of at most MaxReading in magnitude leaves the reading unchanged and
+// lights the error lamp.  A closing tag that stands before its opening
 // tag is a malformed message: the rest of it is abandoned without a
 // calculation pass (readings already taken from it stay) and the error lamp
 // is lit.  A calculation pass that would give a value beyond MaxReading, or
@@ -45,11 +46,12 @@
 // none of its readings is taken, no pass, error lamp lit.
 //
 // Current Cost: a live message counts only when every watts reading it is
-// read for is a count of whole watts (digits only): on a Classic ch1, ch2 and ch3 (every Classic
-// message carries all three), on a 128 its sensor number and ch1 (ch2 and
-// ch3 where it carries them).  A message in which one of these is missing
-// or no count (a Classic without all three, a sensor tag that lost its
-// opening bytes) is damaged: none of its readings is taken, not even the
+// read for is a count of whole watts (digits only): on a Classic ch1, ch2
+// and ch3 (every Classic message carries all three), on a 128 ch1 (ch2 and
+// ch3 where it carries them), and a 128's sensor number is all digits too.
+// A message in which one of these is missing or no count (a Classic
+// without all three, a sensor tag that lost its opening bytes, a sensor
+// "+9") is damaged: none of its readings is taken, not even the
 // temperature, and the error lamp is lit.  A temperature that is no number
 // lights the lamp and the watts still count.  The stored totals ("<hist>")
 // that the Classic sends after the readings of every message are passed

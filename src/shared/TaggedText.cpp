@@ -139,6 +139,26 @@ double recordInterval(std::string_view text)
 
 bool hasLeadingNumber(std::string_view text) { return scanNumber(text).hasDigits; }
 
+bool isPlainDecimal(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 bool isNumeric(std::string_view text)
 {
     // Blanks may stand around the number, never inside it: "4 2" is not 42.

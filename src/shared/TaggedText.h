@@ -44,6 +44,11 @@ bool hasLeadingNumber(std::string_view text);
 // leading-number reader above is more lenient and reads "4 2" as 42.)
 bool isNumeric(std::string_view text);
 
+// True when the whole text is a plain decimal number: an optional sign,
+// digits and at most one ".", with blanks allowed around it.  No exponent
+// ("1e5", "1d5"), no other letter, no blank inside.
+bool isPlainDecimal(std::string_view text);
+
 // Largest magnitude a reading or a logged value may have: the device never
 // sends more, so a number beyond it is a garbled one and is treated like a
 // text that is not a number, by the acquisition and by the log readers alike.

@@ -133,7 +133,9 @@ TEST(LoggerFraming, SingleWindmillUsesFixedTagsAndKeepsABadReading)
 
 TEST(LoggerFraming, NonFiniteEmptyAndAbsurdValuesNeverReachTheSums)
 {
-    for (const char* bad : {"nan", "inf", "1e400", "", " ", "1e12", "-5e10", "12abc", "0x10", "4 2"}) {
+    // The logger sends plain decimal numbers: an exponent is a garbled value.
+    for (const char* bad : {"nan", "inf", "1e400", "", " ", "1e12", "-5e10", "12abc", "0x10", "4 2", "1e5", "1d5",
+                            "1.2.3", "+-5"}) {
         Engine e(1);
         e.g.RawValue[1] = 50;
         e.acq.onReceive(std::string("<A1>") + bad + "</A1>]", 0);
@@ -144,8 +146,8 @@ TEST(LoggerFraming, NonFiniteEmptyAndAbsurdValuesNeverReachTheSums)
         EXPECT_EQ(e.g.AccumulatedValue[1], 0) << bad;
     }
     Engine ok(1);
-    ok.acq.onReceive("<A1> -12.5e1 </A1>]", 0);
-    EXPECT_EQ(ok.g.RawValue[1], -125);
+    ok.acq.onReceive("<A1> -12.5 </A1>]", 0);
+    EXPECT_EQ(ok.g.RawValue[1], -12.5);
     EXPECT_FALSE(ok.status.errorLamp);
 }
 
@@ -249,7 +251,7 @@ TEST(LoggerFraming, AbsurdCalibrationAbandonsThePass)
 {
     Engine e(1);
     e.g.ADCDivider[1] = 1e300;
-    e.acq.onReceive("<V1>120</V1><A1>1e9</A1>]", 0);
+    e.acq.onReceive("<V1>120</V1><A1>1000000000</A1>]", 0);
     EXPECT_EQ(e.passes, 0);
     EXPECT_EQ(e.g.goodDATAcount, 0);
     EXPECT_EQ(e.g.AccumulatedWatts[1], 0);

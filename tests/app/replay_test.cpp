@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "Replay.h"
 #include "config/FirstRun.h"
@@ -441,15 +442,26 @@ TEST(Replay, ACurrentCostMessageWithoutReadableWattsGivesNoReading)
     EXPECT_FALSE(c.status.errorLamp);
     std::string negative = gvtest::cc128Message(0, {0, 0, 0}, "30.0");
     negative.replace(negative.find("<ch1><watts>") + 12, 5, "-0050");
-    std::istringstream damage("send " + s0 + "\nwait 3\nsend " + lost + "\nwait 7\nsend " + s0 + "\nwait 3\nsend " +
-                              negative + "\\r\\n\nwait 7\n");
-    ASSERT_TRUE(c.run(damage));
-    EXPECT_EQ(c.messages(), 3);
+    // A sensor number is all digits, like the watts: these forms are damage,
+    // not sensor 0 or 9.
+    std::vector<std::string> damaged{lost, negative + "\\r\\n"};
+    for (const char* sensor : {"-0", "+0", " 0", "0 ", "0.0", "+9"}) {
+        std::string m = gvtest::cc128Message(0, {405, 0, 0}, "30.0");
+        m.replace(m.find("<sensor>0") + 8, 1, sensor);
+        damaged.push_back(m + "\\r\\n");
+    }
+    std::string damage;
+    for (const std::string& m : damaged)
+        damage += "send " + s0 + "\nwait 3\nsend " + m + "\nwait 7\n";
+    std::istringstream bad(damage);
+    ASSERT_TRUE(c.run(bad));
+    EXPECT_EQ(c.messages(), 9);
     EXPECT_TRUE(c.status.errorLamp);
     const std::string cc = "<L>10</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>500</W4><W5>0</W5><W6>0</W6>"
                            "<C1>21.5</C1><C2>21.5</C2>\r\n";
-    EXPECT_EQ(readFile(house.file("logs/CC_2026_07_05.txt")),
-              "<T>08:00</T>" + cc + "<T>08:00</T>" + cc + "<T>08:00</T>" + cc);
+    const std::string houseDay = readFile(house.file("logs/CC_2026_07_05.txt"));
+    EXPECT_EQ(occurrences(houseDay, cc), 9) << houseDay;
+    EXPECT_EQ(countLines(houseDay), 9) << houseDay;
 }
 
 TEST(Replay, ADayOfCurrentCostClassicMessagesIsLoggedWithItsEnergy)
@@ -494,6 +506,21 @@ TEST(Replay, AllChannelsWriteThreeFamiliesPerTick)
     EXPECT_EQ(readFile(dir.file("logs/ML_2026_07_05.txt")),
               "<T>14:05</T><L>10</L><V1>13.20</V1><V2>12.50</V2><V3>5.00</V3><P1>7</P1><P2>0</P2>\r\n");
     ASSERT_EQ(r.filesWritten().size(), 3u);
+    EXPECT_FALSE(r.status.errorLamp);
+
+    // The logger sends plain decimal numbers: a windmill current in
+    // exponent form is garbled.  The lamp lights and the reading is kept,
+    // so no 10000 A reaches the highs, the record or the watt-hours.
+    const double before = r.g.WattHours[1];
+    std::istringstream exponent(
+        "repeat 3 2 <A1>1e5</A1><A5>20</A5><V1>132</V1><V2>125</V2><V3>50</V3><P1>70</P1><P2>0</P2><R1>2500</R1><WS>30</WS>]\n"
+        "repeat 2 2 <A1>1d5</A1><A5>20</A5><V1>132</V1><V2>125</V2><V3>50</V3><P1>70</P1><P2>0</P2><R1>2500</R1><WS>30</WS>]\n");
+    ASSERT_TRUE(r.run(exponent));
+    EXPECT_TRUE(r.status.errorLamp);
+    EXPECT_EQ(r.g.MaxMin[0], 5);
+    EXPECT_EQ(r.g.MaxMin[16], 66);
+    EXPECT_NEAR(r.g.WattHours[1] - before, 66.0 * 10 / 3600, 1e-9);
+    EXPECT_EQ(occurrences(readFile(dir.file("logs/GV_2026_07_05.txt")), "<L>10</L><V1>13.20</V1><A1>5.0</A1>"), 2);
 }
 
 TEST(Replay, ShortIntervalsWriteHourlyFiles)
