@@ -124,6 +124,13 @@ Acquisition::Received Acquisition::onReceive(std::string_view bytes, double seco
                 scanFrom_ = buf_.size();
                 break;
             }
+            if (afterOpen_) {
+                // The tail of a message sent before the port opened.
+                afterOpen_ = false;
+                start = pos + 1;
+                bracket_ = true;
+                continue;
+            }
             std::string body = buf_.substr(start, pos + 1 - start);
             std::string message = (bracket_ && body.front() != '[') ? "[" + body : std::move(body);
             start = pos + 1;

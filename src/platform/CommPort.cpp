@@ -130,6 +130,10 @@ bool CommPort::openDevice(const QString& path)
         serial_.clearError();
         return false;
     }
+    // What the line delivered before the port opened (messages sent while
+    // the program was closed or the port was closed for Setup) is no live
+    // data: only what arrives from the opening on is read.
+    serial_.clear(QSerialPort::Input);
     error_.clear();
     return true;
 }

@@ -73,6 +73,8 @@ public:
     // Opens (true) or closes (false) the port.  Opening fails, returning false
     // with errorString() set, when the port number is below 1, the settings
     // are invalid, or the device does not exist, is in use or rejects them.
+    // An opening (also a reopening after a loss) discards the input that
+    // the system received before it.
     bool setPortOpen(bool open);
     bool portOpen() const;
 

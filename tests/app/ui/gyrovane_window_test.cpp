@@ -108,6 +108,10 @@ protected:
         return *w;
     }
 
+    // The logger was in the middle of a message when the port opened: its
+    // end is passed by, and the messages after it are read.
+    void passTheFirstTail() { w->receiveText("0</R>]"); }
+
     bool shown(MainFrame f) const { return w->frame(f)->isVisibleTo(w.get()); }
     bool shown(Reading r) const { return w->reading(r)->isVisibleTo(w.get()); }
     QString text(Reading r) const { return w->reading(r)->text(); }
@@ -253,7 +257,7 @@ TEST_F(MainWindowTest, AnAutomaticStartWaitsForAPortThatAppearsLate)
     w->Timer1_Timer();
     EXPECT_FALSE(QFile::exists(log));
     EXPECT_EQ(g.LoggingOn, 1);
-    ASSERT_TRUE(late->send("<A1>50</A1><V1>132</V1>]"));
+    ASSERT_TRUE(late->send("32</V1>]<A1>50</A1><V1>132</V1>]"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->dataSeen(); }, 20000));
     w->Timer1_Timer();
     EXPECT_NE(readText(log).find("<L>20</L><V1>13.20</V1><A1>5.0</A1>"), std::string::npos) << readText(log);
@@ -274,7 +278,7 @@ TEST_F(MainWindowTest, AnAutomaticStartWaitsForAPortThatAppearsLate)
     late = std::make_unique<gvtest::LocalPty>(folder + "/COM4");
     ASSERT_TRUE(late->ok());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->MSComm1->portOpen(); }, 20000));
-    ASSERT_TRUE(late->send("<A1>60</A1><V1>128</V1>]"));
+    ASSERT_TRUE(late->send("</V1>]<A1>60</A1><V1>128</V1>]"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return g.LastMessage.find("<V1>128</V1>") != std::string::npos; }, 20000))
         << g.LastMessage;
     EXPECT_EQ(messages, QStringList{Gyrovane::portProblemText()}) << "no message box from the setup";
@@ -406,6 +410,7 @@ TEST_F(MainWindowTest, LayoutsOfTheNineTypes)
 TEST_F(MainWindowTest, ShowsTheReadingsOfATypeZeroMessage)
 {
     Gyrovane& win = start();
+    passTheFirstTail();
     // Default calibrations: raw reading times 0.1.
     win.receiveText("<V>253</V><I>42.6");
     EXPECT_EQ(text(Reading::Volts0), "Volts 1"); // not complete yet
@@ -417,7 +422,7 @@ TEST_F(MainWindowTest, ShowsTheReadingsOfATypeZeroMessage)
     EXPECT_EQ(text(Reading::Watts0), "108 W");
     EXPECT_EQ(text(Reading::Whours0), "0 Wh");
     EXPECT_EQ(win.windowTitle(), "25.30V 4.3A 108W Personal Program NAME");
-    EXPECT_EQ(win.Label2->text(), "<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
+    EXPECT_EQ(win.Label2->text(), "[<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
     EXPECT_EQ(win.goodDATAcounter->text(), "1");
     EXPECT_TRUE(win.DataOK->isVisibleTo(&win));
     EXPECT_TRUE(win.dataSeen());
@@ -476,6 +481,7 @@ TEST_F(MainWindowTest, ShowsTheReadingsOfATypeZeroMessage)
 TEST_F(MainWindowTest, CalibrationSavedFromTheMenuActsOnTheNextMessage)
 {
     Gyrovane& win = start();
+    passTheFirstTail();
     win.receiveText("<V>140</V><I>10</I><S>0</S><R>0</R>]");
     gv::setDialogHook([](QDialog* d) {
         auto* c = qobject_cast<CALIBRATION*>(d);
@@ -571,34 +577,76 @@ TEST_F(MainWindowTest, ShowsTheReadingsOfTheCurrentCostMonitors)
 
 TEST_F(MainWindowTest, TextFromBeforeThePortOpenedIsNoMessage)
 {
-    // A Classic already sending when the program starts: the first read
-    // begins inside a message.  That tail is not the monitor's damage.
+    // A Classic already sending when the program starts: two messages at
+    // 2000 W wait on the line before the port opens, and the first read
+    // after it begins inside a message ("sg>", the end of its "</msg>").
+    // None of it is a reading of this run, nor the monitor's damage.
     setItem(folder, "hardware.cfg", "SystemType", "3");
+    const QByteArray waiting = QByteArray::fromStdString(gvtest::classicMessage({2000, 0, 0}) + "\r\n");
+    ASSERT_TRUE(pty->send(waiting + waiting));
     Gyrovane& win = start();
     ASSERT_TRUE(win.MSComm1->portOpen());
     const std::string classic = gvtest::classicMessage();
-    ASSERT_TRUE(pty->send(QByteArray::fromStdString(classic.substr(classic.find("<ch2>")) + "\r\n" + classic + "\r\n")));
+    ASSERT_TRUE(pty->send(QByteArray::fromStdString("sg>\r\n" + classic + "\r\n")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(Reading::Label5_1) == "168 W"; }, 20000));
+    EXPECT_EQ(g.goodDATAcount, 1);
+    EXPECT_EQ(g.MaxMin[17], 168);
     EXPECT_FALSE(win.LogOK->property("red").toBool());
 
-    // The logger's cable pulled in the middle of a message, then plugged
-    // back: the fragment held when the port closed must not join the first
-    // message after it.
+    // Setup > setup Hardware closes the port while its dialog is open; what
+    // the monitor sends meanwhile is not read, nor the rest of the message
+    // it was sending when the port opened again.
+    gv::setDialogHook([&](QDialog*) {
+        EXPECT_TRUE(pty->send(waiting));
+        return 0;
+    });
+    win.SetupHardware_Click();
+    ASSERT_TRUE(win.MSComm1->portOpen());
+    ASSERT_TRUE(pty->send(QByteArray::fromStdString(classic.substr(classic.find("<ch2>")) + "\r\n" + classic + "\r\n")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.goodDATAcount == 2; }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(g.goodDATAcount, 2);
+    EXPECT_EQ(g.MaxMin[17], 168);
+    EXPECT_FALSE(win.LogOK->property("red").toBool());
+
+    // The logger's first text after an opening is the end of a message
+    // sent before (999.9 rpm and 9.9 m/s): passed by, without the lamp.
     win.setsystem_Click(0);
     win.loadConfiguration();
+    gv::setDialogHook([&](QDialog*) {
+        EXPECT_TRUE(pty->send("<V>999</V><I>999</I><S>99</S><R>9999</R>]"));
+        return 0;
+    });
+    win.SetupHardware_Click();
+    ASSERT_TRUE(win.MSComm1->portOpen());
+    const double counted = g.goodDATAcount;
+    const QByteArray tail = "9</I><S>99</S><R>9999</R>]";
+    ASSERT_TRUE(pty->send(tail + "<V>130</V><I>50</I><S>30</S><R>2500</R>]"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(Reading::Volts0) == "13.00 V"; }, 20000))
+        << text(Reading::Volts0).toStdString();
+    EXPECT_EQ(g.goodDATAcount, counted + 1);
+    EXPECT_EQ(g.MaxMin[gv::MaxMinSlot::WindMax], 3);
+    EXPECT_EQ(g.MaxMin[gv::MaxMinSlot::RpmMaxFirst], 250);
+    EXPECT_FALSE(win.LogOK->property("red").toBool());
+
+    // The cable pulled in the middle of a message, then plugged back: the
+    // fragment held when the port closed must not join the first message
+    // after it, and the first text after the opening is passed by again.
     win.MSComm1->setReopenInterval(100);
     QSignalSpy comm(win.MSComm1, &gv::CommPort::OnComm);
     ASSERT_TRUE(pty->send("<V>999</V><I>999"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return comm.count() > 0; }, 20000));
     pty.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win.MSComm1->deviceMissing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win.MSComm1->deviceMissing() && !win.MSComm1->portOpen(); }, 20000));
     pty = std::make_unique<gvtest::LocalPty>(folder + "/COM3");
     ASSERT_TRUE(pty->ok());
     ASSERT_TRUE(QTest::qWaitFor([&] { return win.MSComm1->portOpen(); }, 20000));
-    ASSERT_TRUE(pty->send("<V>130</V><I>50</I><S>30</S><R>2500</R>]"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text(Reading::Volts0) == "13.00 V"; }, 20000))
+    ASSERT_TRUE(pty->send(tail + "<V>120</V><I>40</I><S>30</S><R>2500</R>]"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(Reading::Volts0) == "12.00 V"; }, 20000))
         << text(Reading::Volts0).toStdString();
-    EXPECT_EQ(text(Reading::Amps0), "5.00 A");
+    EXPECT_EQ(text(Reading::Amps0), "4.00 A");
+    EXPECT_EQ(g.goodDATAcount, counted + 2);
+    EXPECT_EQ(g.MaxMin[gv::MaxMinSlot::RpmMaxFirst], 250);
 }
 
 TEST_F(MainWindowTest, StartAndStopLogging)
@@ -681,6 +729,7 @@ TEST_F(MainWindowTest, LoggingWithoutDataStopsWithOneNoticeUnlessStartedAutomati
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(g.LoggingOn, 1);
     EXPECT_TRUE(QDir(folder + "/logs").entryList(QDir::Files).isEmpty());
+    passTheFirstTail();
     again.receiveText("<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
     again.Timer1_Timer();
     EXPECT_EQ(QDir(folder + "/logs").entryList(QDir::Files).size(), 1);
@@ -690,6 +739,7 @@ TEST_F(MainWindowTest, LogsAfterData)
 {
     setItem(folder, "hardware.cfg", "LogDelay", "20");
     Gyrovane& win = start();
+    passTheFirstTail();
     win.receiveText("<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
     win.startMENU_Click();
     EXPECT_EQ(text(Reading::Whours0), "0 Wh");
