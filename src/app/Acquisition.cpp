@@ -416,6 +416,7 @@ bool Acquisition::calculate()
     const CalcResult res = calculateChannels(g_, check1);
     if (!res.done)
         return abandon();
+    g_.LastGoodMessage.heard(now_);
     status_.messageLamp = true;
     if (res.caption)
         caption_ = *res.caption;

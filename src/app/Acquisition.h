@@ -85,6 +85,7 @@
 
 #include "app/EngineStatus.h"
 #include "shared/Global_Declarations.h"
+#include "shared/ReadingSpan.h"
 #include "shared/TaggedText.h"
 
 namespace gv {
@@ -95,11 +96,12 @@ public:
     static constexpr std::size_t KeptOnOverflow = 16 * 1024;
     static constexpr double MaxReading = MaxAcceptedMagnitude;
     static constexpr double SensorSilentSeconds = 60;
-    // The longest gap between two messages of a 128 that is still its
-    // normal traffic: it sends about every 6 s, so a longer gap is a link
-    // that was quiet (no sensor's silence), and a sensor that stops while
-    // the other goes on still counts as silent after SensorSilentSeconds.
-    static constexpr double LinkQuietSeconds = 20;
+    // The longest gap between two messages that is still the device's
+    // normal traffic (how long a reading stands): a longer gap is a link
+    // that was quiet, no sensor's silence, and a 128 sensor that stops
+    // while the other goes on still counts as silent after
+    // SensorSilentSeconds.
+    static constexpr double LinkQuietSeconds = ReadingStandsSeconds;
 
     Acquisition(Global_Declarations& g, EngineStatus& status);
 

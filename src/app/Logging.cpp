@@ -64,11 +64,16 @@ TickResult LoggingEngine::tick(const TickInput& in)
     const std::string day = logDayName(in.now, g.LogDelay);
 
     // Interval averages; an interval without a good message repeats the
-    // previous averages.  Its records say they cover no measured time
-    // (<L>0</L>): the engine adds no watt-hours for it, and neither does any
-    // reader that rebuilds the day's energy from the log.
-    const double recordInterval = g.goodDATAcount != 0 ? g.LogDelay : 0.0;
-    if (g.goodDATAcount != 0) {
+    // previous averages.  When the device's last message came no more than
+    // ReadingStandsSeconds before this tick (a monitor that sends every 6 s
+    // or so, off the tick's grid), that reading still stands: the interval
+    // is booked as measured.  Past it the records say they cover no
+    // measured time (<L>0</L>): the engine adds no watt-hours for them, and
+    // neither does any reader that rebuilds the day's energy from the log.
+    const bool measured = g.goodDATAcount != 0;
+    const bool books = measured || g.LastGoodMessage.stands(in.seconds);
+    const double recordInterval = books ? g.LogDelay : 0.0;
+    if (measured) {
         for (int n = 1; n <= 16; ++n) {
             g.AccumulatedValue[n] = g.AccumulatedValue[n] / g.goodDATAcount;
             g.LoggedValue[n] = g.AccumulatedValue[n];
@@ -118,11 +123,11 @@ TickResult LoggingEngine::tick(const TickInput& in)
     if (leadingNumber(in.delayText) < 10)
         status_.ErrorString = ShortIntervalCaution;
 
-    if (g.goodDATAcount > 0) {
+    if (measured)
         result.goodDATAcounterText = numberText(g.goodDATAcount);
+    if (books)
         for (int k = 1; k <= 8; ++k)
             g.WattHours[k] = g.WattHours[k] + g.AccumulatedWatts[k] * g.LogDelay / 3600;
-    }
 
     for (int n = 1; n <= 16; ++n)
         g.AccumulatedValue[n] = 0;

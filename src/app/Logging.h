@@ -35,6 +35,10 @@ struct TickInput {
     // Automatically?"), not from the Start item: before the first message a
     // tick writes nothing and logging stays on, waiting for the device.
     bool waitForDevice = false;
+    // The time of the tick on the steady clock the acquisition reads its
+    // messages by: an interval without a message still stands on the last
+    // one when it came at most ReadingStandsSeconds before.
+    double seconds = 0;
 };
 
 // What the main window has to do after a tick.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/ReadingSpan.h"
+
 namespace gv {
 
 // Slots of the highs-and-lows table MaxMin.
@@ -76,6 +78,9 @@ struct Global_Declarations {
     std::array<double, 21> LoggedValue{};
     std::array<double, 11> LoggedWatts{};
     std::array<double, 11> WattHours{};
+    // The device's last good message (a calculation pass): an interval
+    // without one still stands on it for ReadingStandsSeconds.
+    ReadingSpan LastGoodMessage;
 
     // ---- Highs and lows ----
     std::array<double, MaxMinSlot::Count> MaxMin{};

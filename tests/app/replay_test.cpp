@@ -104,7 +104,9 @@ TEST(Replay, RestartAfterAnOutageRestoresWhatWasMeasured)
 {
     // A minute of 66 W across the hour, ten silent minutes (the ticks repeat
     // the last record), then a restart: the day's totals are those measured.
-    for (double delay : {10.0, 2.0}) {
+    // The last message (at 59 s) stands for the ticks up to 20 s after it:
+    // 60 + 10 s booked at a 10 s interval, 60 + 18 s at 2 s.
+    for (const auto& [delay, booked] : {std::pair{10.0, 70.0}, std::pair{2.0, 78.0}}) {
         SCOPED_TRACE(delay);
         TempDir dir;
         prepareFolder(dir.path(), 1, delay, true);
@@ -119,7 +121,7 @@ TEST(Replay, RestartAfterAnOutageRestoresWhatWasMeasured)
             measured = r.g.WattHours[1];
             stopped = r.now();
         }
-        EXPECT_NEAR(measured, 66.0 * 60 / 3600, 1e-9);
+        EXPECT_NEAR(measured, 66.0 * booked / 3600, 1e-9);
         const std::string last = delay > 5 ? "logs/GV_2026_07_05.txt" : "logs/GV_2026_07_05_12.txt";
         EXPECT_NE(readFile(dir.file(last)).find("<T>12:10</T><L>0</L><V1>13.20</V1><A1>5.0</A1>"),
                   std::string::npos);
@@ -156,11 +158,12 @@ TEST(Replay, RestartWithTheClockSetBackIntoASummarisedDayWritesNoSecondLine)
     Replay third(dir.path(), again.now());
     EXPECT_NEAR(third.g.WattHours[1], again.g.WattHours[1], 0.05);
     // 15 more minutes, across the second midnight into 5 July, then a quiet
-    // day: all 35 minutes go into the line of 6 July.
+    // day: all 35 minutes, and the interval the last message stands for,
+    // go into the line of 6 July.
     std::istringstream script("repeat 90 10 " + msg + "\nwait 86400\n");
     ASSERT_TRUE(third.run(script));
     EXPECT_EQ(readFile(dir.file("logs/Whours.txt")),
-              fifth + "2026_07_06,00:00, Wh1, 38.5, Wh2, .0 ,Wh3, .0 ,Wh4, .0 ,Wh5, .0 ,Wh6, .0 ,Wh7, .0 ,Wh8, .0 Wh\r\n");
+              fifth + "2026_07_06,00:00, Wh1, 38.7, Wh2, .0 ,Wh3, .0 ,Wh4, .0 ,Wh5, .0 ,Wh6, .0 ,Wh7, .0 ,Wh8, .0 Wh\r\n");
     EXPECT_TRUE(third.status.errors.empty());
 }
 
@@ -218,6 +221,36 @@ TEST(Replay, CurrentCost128SensorsFillTheirOwnColumns)
     EXPECT_DOUBLE_EQ(house.g.MaxMin[28], 19.5);
 }
 
+TEST(Replay, AReadingStandsUntilTheNextMessageForAtMostTwentySeconds)
+{
+    // A Classic at a steady 1000 W sends every 6.3 s, logged every 6 s:
+    // now and then an interval holds no message, though the monitor never
+    // stopped.  Each stands on the message before it, so the hour books
+    // 1000 Wh.
+    TempDir dir;
+    prepareFolder(dir.path(), 3, 6, true);
+    Replay r(dir.path(), LocalTime{2026, 7, 5, 8, 0, 0});
+    const std::string classic = gvtest::classicMessage({1000, 0, 0}) + "\\r\\n";
+    std::istringstream hour("repeat 572 6.3 " + classic + "\n");
+    ASSERT_TRUE(r.run(hour));
+    EXPECT_EQ(r.ticks(), 600);
+    EXPECT_NEAR(r.g.WattHours[2], 1000, 1e-6);
+    const std::string logged = readFile(dir.file("logs/CC_2026_07_05.txt"));
+    EXPECT_EQ(occurrences(logged, "<L>6</L><W1>1000</W1>"), 600) << logged;
+
+    // Then it stops (its last message at 3597.3 s): the reading stands for
+    // the ticks at 3606 and 3612 s, no more than 20 s after it; from 3618 s
+    // on the records cover no measured time.  A restart counts the same.
+    std::istringstream stop("wait 60\n");
+    ASSERT_TRUE(r.run(stop));
+    EXPECT_NEAR(r.g.WattHours[2], 1000 + 2 * 6 * 1000.0 / 3600, 1e-6);
+    const std::string day = readFile(dir.file("logs/CC_2026_07_05.txt"));
+    EXPECT_EQ(occurrences(day, "<L>6</L><W1>1000</W1>"), 602);
+    EXPECT_EQ(occurrences(day, "<L>0</L><W1>1000</W1>"), 8);
+    Replay again(dir.path(), r.now());
+    EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-6);
+}
+
 TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
 {
     // Sensor 9 is heard for a minute at 500 W, then its transmitter goes
@@ -252,7 +285,8 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
 
     // A quiet link is no silent transmitter: five minutes without a byte
     // (the cable out), then sensor 0 first and sensor 9 three seconds later.
-    // Neither has been silent while the monitor was heard.
+    // Neither has been silent while the monitor was heard.  The last
+    // reading stands for the first tick, 10 s after it.
     testing::internal::CaptureStderr();
     std::string back = "wait 300\n";
     for (int i = 0; i < 5; ++i)
@@ -261,7 +295,7 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
     ASSERT_TRUE(r.run(quiet));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     const std::string later = readFile(dir.file("logs/CC_2026_07_05.txt")).substr(day.size());
-    EXPECT_EQ(occurrences(later, "<L>10</L><W1>500</W1>"), 3) << later;
+    EXPECT_EQ(occurrences(later, "<L>10</L><W1>500</W1>"), 4) << later;
     EXPECT_EQ(occurrences(later, "<W1>500</W1>"), occurrences(later, "<W1>")) << later;
 
     // A quiet link shorter than a sensor's silence counts neither: sensor 9
@@ -310,7 +344,8 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
     EXPECT_EQ(occurrences(log, "<L>0</L>"), occurrences(log, "<L>0</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>1000</W4>"));
     EXPECT_LE(occurrences(log, "<L>0</L>"), 6) << "only until the minute is up";
     EXPECT_EQ(h.g.ChannelPower[6], 0);
-    EXPECT_NEAR(h.g.WattHours[6], 1000.0 * 60 / 3600, 1e-9);
+    // Its last message, at 54 s, stands for the tick at 70 s, not beyond.
+    EXPECT_NEAR(h.g.WattHours[6], 1000.0 * 70 / 3600, 1e-9);
     EXPECT_FALSE(h.status.errorLamp);
 }
 

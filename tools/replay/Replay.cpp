@@ -58,7 +58,7 @@ void Replay::fireLoggingTick()
 {
     ++ticks_;
     summaryEnabled_ = false; // every tick switches the 5 s timer off
-    TickInput in{now(), dataSeen_, numberText(g.LogDelay), autoStarted_};
+    TickInput in{now(), dataSeen_, numberText(g.LogDelay), autoStarted_, static_cast<double>(nowMs_) / 1000.0};
     const TickResult r = log_.tick(in);
     files_.insert(files_.end(), r.filesWritten.begin(), r.filesWritten.end());
     if (r.noDataYet)

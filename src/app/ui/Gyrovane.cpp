@@ -797,6 +797,7 @@ void Gyrovane::Timer1_Timer(const gv::LocalTime& now)
     in.dataSeen = dataSeen_;
     in.waitForDevice = autoStarted_;
     in.delayText = ss(delay->text());
+    in.seconds = steadySeconds();
     const gv::TickResult r = logging_->tick(in);
     if (r.noDataYet) {
         gv::showMessage(this, QLatin1String(gv::NoDataYetMessage));
