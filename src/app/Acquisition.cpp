@@ -351,9 +351,22 @@ void Acquisition::monitorHeard()
 {
     const double gap = now_ - monitorLastHeard_;
     if (gap > LinkQuietSeconds)
-        for (Sensor& s : sensors_)
-            s.lastHeard += gap;
+        for (int group : {0, 1}) {
+            sensors_[group].lastHeard += gap;
+            forgetSensor(group);
+        }
     monitorLastHeard_ = now_;
+}
+
+void Acquisition::forgetSensor(int group)
+{
+    // Until it is heard again (or falls silent) the sensor has no reading:
+    // its watts show 0 and count in no average, energy or high.
+    Sensor& s = sensors_[group];
+    s.reading = false;
+    const int first = group == 0 ? 18 : 22;
+    for (int n = first; n < first + 3; ++n)
+        g_.RawValue[n] = 0;
 }
 
 bool Acquisition::otherTraffic()
@@ -380,6 +393,7 @@ void Acquisition::sensorHeard(int group)
         EngineStatus::notify(std::string("Current Cost 128 ") + sensorName(group) + " is heard again");
     s.heard = true;
     s.silent = false;
+    s.reading = true;
     s.lastHeard = now_;
 }
 
@@ -395,6 +409,7 @@ void Acquisition::silenceQuietSensor(int group)
     }
     if (s.silent) {
         // Its zeros are readings of the message being handled.
+        s.reading = true;
         const int first = group == 0 ? 18 : 22;
         for (int n = first; n < first + 3; ++n, ++readings_)
             g_.RawValue[n] = 0;
@@ -413,7 +428,16 @@ bool Acquisition::calculate()
     // pass: one over the previous readings would count them again as measured.
     if (readings_ == 0)
         return abandon();
-    const CalcResult res = calculateChannels(g_, check1);
+    // A 128 sensor without a reading adds nothing to its powers' averages,
+    // energy and highs.
+    PowerMask withoutReading = 0;
+    if (g_.SystemType == 4) {
+        if (!sensors_[0].reading)
+            withoutReading |= powerBit(2) | powerBit(3) | powerBit(4);
+        if (!sensors_[1].reading)
+            withoutReading |= powerBit(6) | powerBit(7) | powerBit(8);
+    }
+    const CalcResult res = calculateChannels(g_, check1, withoutReading);
     if (!res.done)
         return abandon();
     g_.LastGoodMessage.heard(now_);

@@ -76,6 +76,14 @@
 // whole message after more than LinkQuietSeconds without one moves every
 // sensor's last-heard time forward by that gap, so the sensor heard first
 // after it does not make the other one count as silent.
+//
+// A 128 sensor has a reading from its first message after a start or a
+// quiet link on (a silent sensor's 0 W is a reading too); until then its
+// watts show 0 and its three powers count in no average, energy or high,
+// so neither a sensor not yet heard nor one's watts from before the gap
+// mix into the other sensor's passes.  Every good message of any type is
+// the time from which the logging tick lets the readings stand
+// (Global_Declarations::LastGoodMessage).
 
 #include <cstddef>
 #include <functional>
@@ -158,6 +166,8 @@ private:
     void sensorHeard(int group);
     // Zero the watts of a heard sensor that has been silent too long.
     void silenceQuietSensor(int group);
+    // A sensor's readings from before a quiet link stand for nothing.
+    void forgetSensor(int group);
     // A 128 message that reads neither sensor 9 nor 0 (an appliance
     // monitor, an impulse sensor, the stored totals): the monitor is heard,
     // so a sensor silent for too long reads 0; a pass runs only when no
@@ -187,8 +197,9 @@ private:
     static Meter readMeter(std::string_view message, bool cc128);
 
     struct Sensor {
-        bool heard = false;  // a message of it has given readings
-        bool silent = false; // its watts read 0 until it is heard again
+        bool heard = false;   // a message of it has given readings
+        bool silent = false;  // its watts read 0 until it is heard again
+        bool reading = false; // it has a reading since the start or the last quiet link
         double lastHeard = 0;
     };
 

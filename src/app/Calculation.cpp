@@ -62,7 +62,7 @@ void seedHighsAndLows(Global_Declarations& g)
     g.MaxMin[MaxMinSlot::Temp2Min] = 100;
 }
 
-CalcResult calculateChannels(Global_Declarations& g, bool check1)
+CalcResult calculateChannels(Global_Declarations& g, bool check1, PowerMask withoutReading)
 {
     // Work on copies and commit only when every result is finite.
     auto value = g.ChannelValue;
@@ -70,6 +70,7 @@ CalcResult calculateChannels(Global_Declarations& g, bool check1)
     auto maxMin = g.MaxMin;
     auto accValue = g.AccumulatedValue;
     auto accWatts = g.AccumulatedWatts;
+    auto skipped = g.PassesWithoutReading;
     const double count = g.goodDATAcount + 1;
 
     for (int n = 1; n <= 16; ++n) {
@@ -95,6 +96,10 @@ CalcResult calculateChannels(Global_Declarations& g, bool check1)
     const double volts = value[9];
     auto setPower = [&](int k, double watts) {
         power[k] = watts;
+        if (withoutReading & powerBit(k)) {
+            skipped[k] += 1;
+            return;
+        }
         accWatts[k] += watts;
         raiseMax(maxMin[15 + k], watts);
     };
@@ -149,6 +154,7 @@ CalcResult calculateChannels(Global_Declarations& g, bool check1)
     g.MaxMin = maxMin;
     g.AccumulatedValue = accValue;
     g.AccumulatedWatts = accWatts;
+    g.PassesWithoutReading = skipped;
 
     CalcResult r;
     r.done = true;

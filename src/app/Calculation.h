@@ -22,7 +22,9 @@
 //       8         as 7, with the power 2 choice of types 0..2
 //     each computed power is added to AccumulatedWatts(k) and raises slot
 //     15 + k when strictly greater.  Powers a type does not compute keep
-//     their values.
+//     their values; a computed power whose source has no reading in this
+//     pass (a 128 sensor not heard since a start or a quiet link) is shown
+//     but neither summed nor raised, and counted in PassesWithoutReading(k).
 //  6. Copies for the live plot windows: Windmill1Power/2Power = powers 1/2,
 //     Windmill1RPM/2RPM = ChannelValue(13)/(14).
 //
@@ -53,10 +55,14 @@ struct CalcResult {
 // them; the temperature maxima (27, 29) stay 0.
 void seedHighsAndLows(Global_Declarations& g);
 
+// Powers of a pass whose source has no reading: bit k for power k.
+using PowerMask = unsigned;
+constexpr PowerMask powerBit(int k) { return 1u << k; }
+
 // One calculation pass over the current RawValue.  check1 is the main
 // window's "System V1" box: ticked, power 2 of types 0, 1, 2 and 8 uses the
 // volts of channel 10.
-CalcResult calculateChannels(Global_Declarations& g, bool check1);
+CalcResult calculateChannels(Global_Declarations& g, bool check1, PowerMask withoutReading = 0);
 
 // The title-bar summary for the current values:
 //   0        "25.30V 4.3A 108W " + PersonalString

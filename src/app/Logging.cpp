@@ -79,7 +79,10 @@ TickResult LoggingEngine::tick(const TickInput& in)
             g.LoggedValue[n] = g.AccumulatedValue[n];
         }
         for (int k = 1; k <= 8; ++k) {
-            g.AccumulatedWatts[k] = g.AccumulatedWatts[k] / g.goodDATAcount;
+            // Over the passes in which the power's source had a reading;
+            // one without any logs 0.
+            const double passes = g.goodDATAcount - g.PassesWithoutReading[k];
+            g.AccumulatedWatts[k] = passes > 0 ? g.AccumulatedWatts[k] / passes : 0.0;
             g.LoggedWatts[k] = g.AccumulatedWatts[k];
         }
     } else {
@@ -131,8 +134,10 @@ TickResult LoggingEngine::tick(const TickInput& in)
 
     for (int n = 1; n <= 16; ++n)
         g.AccumulatedValue[n] = 0;
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= 8; ++k) {
         g.AccumulatedWatts[k] = 0;
+        g.PassesWithoutReading[k] = 0;
+    }
     g.goodDATAcount = 0;
     return result;
 }

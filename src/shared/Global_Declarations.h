@@ -74,6 +74,10 @@ struct Global_Declarations {
     // ---- IntervalAccumulators ----
     std::array<double, 21> AccumulatedValue{};
     std::array<double, 11> AccumulatedWatts{};
+    // Passes of the interval that left power k out of AccumulatedWatts(k):
+    // its source had no reading then (a 128 sensor not heard since a start
+    // or a quiet link), so its average is over the other passes only.
+    std::array<double, 11> PassesWithoutReading{};
     double goodDATAcount = 0;
     std::array<double, 21> LoggedValue{};
     std::array<double, 11> LoggedWatts{};

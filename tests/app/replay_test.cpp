@@ -199,14 +199,14 @@ TEST(Replay, CurrentCost128SensorsFillTheirOwnColumns)
     Replay r(dir.path(), LocalTime{2026, 7, 5, 8, 0, 0});
     const std::string s9 = gvtest::cc128Message(9, {345, 2151, 0}, "18.7", "08:00:01") + "\\r\\n";
     const std::string s0 = gvtest::cc128Message(0, {120, 60, 10}, "21.5", "08:00:04") + "\\r\\n";
-    // The second sensor's message arrives in two pieces.  Its watts count in
-    // one of the interval's two messages, so they average to half.  The
+    // The second sensor's message arrives in two pieces.  It was not heard
+    // before it, so its watts average over its own message alone.  The
     // temperature is the display unit's: the last message's, in both items.
     std::istringstream script("send " + s9 + "\nwait 3\nsend " + s0.substr(0, 40) + "\nwait 1\nsend " +
                               s0.substr(40) + "\nwait 6\n");
     ASSERT_TRUE(r.run(script));
     EXPECT_EQ(readFile(dir.file("logs/CC_2026_07_05.txt")),
-              "<T>08:00</T><L>10</L><W1>345</W1><W2>2151</W2><W3>0</W3><W4>60</W4><W5>30</W5><W6>5</W6>"
+              "<T>08:00</T><L>10</L><W1>345</W1><W2>2151</W2><W3>0</W3><W4>120</W4><W5>60</W5><W6>10</W6>"
               "<C1>21.5</C1><C2>21.5</C2>\r\n");
 
     // The most common 128 has its whole-house sensor 0 alone: its
@@ -249,6 +249,57 @@ TEST(Replay, AReadingStandsUntilTheNextMessageForAtMostTwentySeconds)
     EXPECT_EQ(occurrences(day, "<L>0</L><W1>1000</W1>"), 8);
     Replay again(dir.path(), r.now());
     EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-6);
+}
+
+TEST(Replay, ACurrentCost128SensorCountsOnlyItsOwnReadings)
+{
+    // Sensor 0 at 3000 W and sensor 9 at 200 W, each every 6 s, sensor 0
+    // first: sensor 9 has no reading before its own first message, so the
+    // first record holds its 200 W, not less.
+    TempDir dir;
+    prepareFolder(dir.path(), 4, 10, true);
+    Replay r(dir.path(), LocalTime{2026, 7, 4, 23, 58, 0});
+    const auto s0 = [](int w) { return "send " + gvtest::cc128Message(0, {w, 0, 0}) + "\\r\\n\nwait 3\n"; };
+    const auto s9 = [](int w) { return "send " + gvtest::cc128Message(9, {w, 0, 0}) + "\\r\\n\nwait 3\n"; };
+    std::string script;
+    for (int i = 0; i < 8; ++i)
+        script += s0(3000) + s9(200);
+    // The link is out from 23:58:48 to 00:01:00, then sensor 0 sends 500 W
+    // and sensor 9 100 W, sensor 0 first.
+    script += "wait 132\n";
+    for (int i = 0; i < 10; ++i)
+        script += s0(500) + s9(100);
+    std::istringstream in(script);
+    ASSERT_TRUE(r.run(in));
+    const std::string fourth = readFile(dir.file("logs/CC_2026_07_04.txt"));
+    EXPECT_EQ(fourth.substr(0, fourth.find("\r\n")),
+              "<T>23:58</T><L>10</L><W1>200</W1><W2>0</W2><W3>0</W3><W4>3000</W4><W5>0</W5><W6>0</W6>"
+              "<C1>21.5</C1><C2>21.5</C2>");
+
+    // After the link nothing from before it counts: the new day's records
+    // average, book and raise only what it measured.
+    const std::string fifth = readFile(dir.file("logs/CC_2026_07_05.txt"));
+    const std::string measured = "<L>10</L><W1>100</W1><W2>0</W2><W3>0</W3><W4>500</W4>";
+    EXPECT_EQ(occurrences(fifth, "<L>10</L>"), 6) << fifth;
+    EXPECT_EQ(occurrences(fifth, measured), 6) << fifth;
+    EXPECT_NEAR(r.g.WattHours[2], 100.0 * 60 / 3600, 1e-9);
+    EXPECT_NEAR(r.g.WattHours[6], 500.0 * 60 / 3600, 1e-9);
+    EXPECT_EQ(r.g.MaxMin[17], 100);
+    EXPECT_EQ(r.g.MaxMin[21], 500);
+    Replay again(dir.path(), r.now());
+    EXPECT_EQ(again.g.MaxMin[17], 100);
+    EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-9);
+
+    // Sensor 9 falls silent while sensor 0 goes on: its 100 W stand until
+    // the silence rule zeroes them, and its 0 W are then measured.
+    testing::internal::CaptureStderr();
+    std::istringstream silence("repeat 20 6 " + gvtest::cc128Message(0, {500, 0, 0}) + "\\r\\n\n");
+    ASSERT_TRUE(r.run(silence));
+    testing::internal::GetCapturedStderr();
+    const std::string later = readFile(dir.file("logs/CC_2026_07_05.txt")).substr(fifth.size());
+    EXPECT_EQ(occurrences(later, "<L>10</L><W1>100</W1>"), 6) << later;
+    EXPECT_EQ(later.substr(later.rfind("<T>")), "<T>00:04</T><L>10</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>500</W4>"
+                                                "<W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
 }
 
 TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
@@ -300,6 +351,7 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
 
     // A quiet link shorter than a sensor's silence counts neither: sensor 9
     // heard at 0 s, nothing until 50 s, then sensor 0 at 50, 56 and 62 s.
+    // Sensor 9's 500 W from before the link stand for nothing after it.
     TempDir brief;
     prepareFolder(brief.path(), 4, 10, true);
     Replay b(brief.path(), LocalTime{2026, 7, 5, 8, 0, 0});
@@ -307,8 +359,8 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
     std::istringstream pause("send " + s9 + "\nwait 50\nrepeat 3 6 " + s0 + "\n");
     ASSERT_TRUE(b.run(pause));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(b.g.RawValue[18], 500);
-    EXPECT_EQ(b.g.ChannelPower[2], 500);
+    EXPECT_EQ(b.g.RawValue[18], 0);
+    EXPECT_EQ(b.g.ChannelPower[2], 0);
 
     // Only the time beyond the quiet-link limit is taken off: sensor 9 at
     // 0 s, sensor 0 every 6 s to 36 s, nothing for 21 s, sensor 0 at 57 and
@@ -321,7 +373,7 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
                              "\n");
     ASSERT_TRUE(q.run(limit));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(q.g.RawValue[18], 500);
+    EXPECT_EQ(q.g.RawValue[18], 0);
 
     // The house transmitter (sensor 0, 1000 W) stops while an appliance
     // monitor (sensor 1) goes on every 6 s: the monitor is heard, so a
