@@ -96,6 +96,13 @@ void Acquisition::portOpened()
     afterOpen_ = true;
 }
 
+void Acquisition::startAfresh()
+{
+    clearReadings(g_);
+    for (Sensor& s : sensors_)
+        s = Sensor{};
+}
+
 void Acquisition::lampTimerTick()
 {
     status_.messageLamp = false;

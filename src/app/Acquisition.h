@@ -136,6 +136,10 @@ public:
     // "]", is passed by without a reading and without the error lamp.
     void portOpened();
 
+    // A change of system type: the readings start afresh (clearReadings),
+    // and no 128 sensor has a reading until it is heard again.
+    void startAfresh();
+
     // The 250 ms lamp-off timer: hides both lamps.
     void lampTimerTick();
 

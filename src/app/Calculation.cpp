@@ -62,6 +62,22 @@ void seedHighsAndLows(Global_Declarations& g)
     g.MaxMin[MaxMinSlot::Temp2Min] = 100;
 }
 
+void clearReadings(Global_Declarations& g)
+{
+    g.RawValue.fill(0);
+    g.ChannelValue.fill(0);
+    g.ChannelPower.fill(0);
+    g.Windmill1Power = g.Windmill2Power = g.Windmill1RPM = g.Windmill2RPM = 0;
+    g.AccumulatedValue.fill(0);
+    g.AccumulatedWatts.fill(0);
+    g.PassesWithoutReading.fill(0);
+    g.goodDATAcount = 0;
+    g.LoggedValue.fill(0);
+    g.LoggedWatts.fill(0);
+    g.LastGoodMessage.forget();
+    seedHighsAndLows(g);
+}
+
 CalcResult calculateChannels(Global_Declarations& g, bool check1, PowerMask withoutReading)
 {
     // Work on copies and commit only when every result is finite.

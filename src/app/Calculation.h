@@ -64,6 +64,14 @@ constexpr PowerMask powerBit(int k) { return 1u << k; }
 // volts of channel 10.
 CalcResult calculateChannels(Global_Declarations& g, bool check1, PowerMask withoutReading = 0);
 
+// The readings start afresh, as at a start of the program: after a change
+// of system type nothing of the old type is shown, logged, summed or raised
+// under the new one.  Live readings, the interval's sums and count, the
+// logged averages that an interval without a message would repeat, and the
+// highs and lows (back to their start values) are cleared, and no reading
+// stands until the device's next message.  The day's watt-hours carry over.
+void clearReadings(Global_Declarations& g);
+
 // The title-bar summary for the current values:
 //   0        "25.30V 4.3A 108W " + PersonalString
 //   1,2,5-8  "Battery = 25.30V "

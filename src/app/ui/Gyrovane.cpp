@@ -245,6 +245,7 @@ void Gyrovane::buildWidgets()
         l->setIndent(2);
         placeTiled(l, left, top, width, 375);
         readings[static_cast<int>(r)] = l;
+        designCaptions_[static_cast<int>(r)] = caption;
         connect(l, &gv::ClickLabel::clicked, this, [this, r] { readingClicked(r); });
         return l;
     };
@@ -646,6 +647,9 @@ void Gyrovane::closeEvent(QCloseEvent* e)
 
 void Gyrovane::setsystem_Click(int Index)
 {
+    const int before = g_.SystemType;
+    if ((Index == 9 ? 0 : Index) != before)
+        startReadingsAfresh();
     g_.SystemType = static_cast<std::int16_t>(Index);
     Label15->setText(QStringLiteral("Systemtype %1").arg(g_.SystemType));
     writeSettings();
@@ -655,6 +659,18 @@ void Gyrovane::setsystem_Click(int Index)
     if (Index == 9)
         g_.SystemType = 0;
     applyLayout(l);
+}
+
+// Another type reads other channels: its readings start as at a start of
+// the program, and the reading labels and the title bar wait for its first
+// message, so nothing of the old type is shown, logged, summed or raised.
+// The day's watt-hours carry over.  Logging goes on.
+void Gyrovane::startReadingsAfresh()
+{
+    acquisition_->startAfresh();
+    for (int r = 0; r < gv::ReadingCount; ++r)
+        readings[r]->setText(designCaptions_[r]);
+    setWindowTitle(QLatin1String(WaitingForData));
 }
 
 void Gyrovane::applyLayout(const gv::SystemLayout& l)

@@ -124,6 +124,7 @@ public:
 
     std::array<gv::FrameBox*, gv::MainFrameCount> frames{};
     std::array<gv::ClickLabel*, gv::ReadingCount> readings{};
+    std::array<QString, gv::ReadingCount> designCaptions_{}; // what each reading shows before a message
     gv::FrameBox* frame(gv::MainFrame f) const { return frames[static_cast<int>(f)]; }
     gv::ClickLabel* reading(gv::Reading r) const { return readings[static_cast<int>(r)]; }
 
@@ -193,6 +194,7 @@ private:
     void buildWidgets();
     void buildMenus();
     void applyLayout(const gv::SystemLayout& l);
+    void startReadingsAfresh(); // a change of type
     void writeReadings(const gv::LabelTexts& texts);
     bool openPort();
     void writeSettings(); // hardware.cfg from the shared settings

@@ -559,7 +559,7 @@ TEST_F(MainWindowTest, ShowsTheReadingsOfTheCurrentCostMonitors)
     EXPECT_EQ(text(Reading::Label5_1), "168 W");
     EXPECT_EQ(text(Reading::Label5_2), "0 W");
     EXPECT_EQ(win.windowTitle(), "168W 0W 0W Personal Program NAME");
-    EXPECT_EQ(win.goodDATAcounter->text(), "13");
+    EXPECT_EQ(win.goodDATAcounter->text(), "1") << "a change of type starts the count afresh";
     EXPECT_FALSE(win.LogOK->property("red").toBool());
 
     // The logging tick shows the watt-hours it has just booked: an
@@ -573,6 +573,68 @@ TEST_F(MainWindowTest, ShowsTheReadingsOfTheCurrentCostMonitors)
     win.Timer1_Timer();
     EXPECT_NEAR(g.WattHours[2], booked + 25, 1e-9);
     EXPECT_EQ(text(Reading::Label13_1), QString::fromStdString(gv::formatPicture(g.WattHours[2], "####0 Wh")));
+}
+
+TEST_F(MainWindowTest, AChangeOfTypeStartsTheReadingsAfresh)
+{
+    // A Classic's last message had 300 W on its first clamp, logged and
+    // booked; then Configure > CurrentCost 128, where only the house
+    // sensor 0 sends.  Nothing of the Classic is shown, logged, summed or
+    // raised under the 128; the day's watt-hours carry over.
+    setItem(folder, "hardware.cfg", "SystemType", "3");
+    Gyrovane& win = start();
+    double now = 0;
+    win.steadySeconds = [&now] { return now; };
+    win.receiveText(QByteArray::fromStdString(gvtest::classicMessage({300, 0, 0}) + "\r\n"));
+    win.startMENU_Click();
+    const gv::LocalTime t = gv::localNow();
+    win.Timer1_Timer(t);
+    const double carried = g.WattHours[2];
+    EXPECT_NEAR(carried, 300.0 * 10 / 3600, 1e-9);
+    EXPECT_EQ(text(Reading::Label5_1), "300 W");
+
+    win.setsystem_Click(4);
+    win.loadConfiguration();
+    EXPECT_EQ(text(Reading::Label5_1), "Watts");
+    EXPECT_EQ(win.windowTitle(), "Waiting for Data");
+    EXPECT_EQ(g.MaxMin[17], 0);
+    EXPECT_EQ(g.MaxMin[28], 100);
+    EXPECT_EQ(g.goodDATAcount, 0);
+    EXPECT_EQ(g.LoggingOn, 1);
+    // A tick before the 128's first message measured nothing.
+    now = 2;
+    win.Timer1_Timer(t);
+    now = 4;
+    win.receiveText(QByteArray::fromStdString(gvtest::cc128Message(0, {1000, 0, 0}) + "\r\n"));
+    EXPECT_EQ(text(Reading::Label5_1), "0 W");
+    EXPECT_EQ(text(Reading::Label5_5), "1000 W");
+    now = 9;
+    win.Timer1_Timer(t);
+    const std::string log = readText(folder + "/logs/CC_" + QString::fromStdString(gv::dayName(t)) + ".txt");
+    const std::string hm = "<T>" + gv::hourMinute(t) + "</T>";
+    EXPECT_EQ(log, hm + "<L>10</L><W1>300</W1><W2>0</W2><W3>0</W3><W4>0</W4><W5>0</W5><W6>0</W6><C1>25.6</C1><C2>0.0</C2>\r\n" +
+                       hm + "<L>0</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>0</W4><W5>0</W5><W6>0</W6><C1>0.0</C1><C2>0.0</C2>\r\n" +
+                       hm + "<L>10</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>1000</W4><W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
+    EXPECT_NEAR(g.WattHours[2], carried, 1e-9);
+    EXPECT_EQ(g.MaxMin[17], 0);
+
+    // From "2 Windmills" too: windmill 2's 45 W never reach sensor 9's
+    // first channel.
+    win.setsystem_Click(1);
+    win.loadConfiguration();
+    now = 10;
+    win.receiveText("<A1>50</A1><A2>35</A2><V1>130</V1>]");
+    EXPECT_NEAR(g.ChannelPower[2], 45.5, 1e-9);
+    win.setsystem_Click(4);
+    win.loadConfiguration();
+    now = 12;
+    win.receiveText(QByteArray::fromStdString(gvtest::cc128Message(0, {1000, 0, 0}) + "\r\n"));
+    now = 19;
+    win.Timer1_Timer(t);
+    const std::string after = readText(folder + "/logs/CC_" + QString::fromStdString(gv::dayName(t)) + ".txt");
+    EXPECT_EQ(after.substr(after.rfind("<T>")),
+              hm + "<L>10</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>1000</W4><W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
+    EXPECT_EQ(g.MaxMin[17], 0);
 }
 
 TEST_F(MainWindowTest, TextFromBeforeThePortOpenedIsNoMessage)
