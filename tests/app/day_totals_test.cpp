@@ -416,6 +416,34 @@ TEST(DayRestore, RecordsOfIntervalsWithoutAMessageRaiseNoHigh)
     EXPECT_EQ(cc.g.MaxMin[21], 2000);
     EXPECT_EQ(cc.g.MaxMin[22], 100);
     EXPECT_NEAR(cc.g.WattHours[6], 2000.0 * 10 / 3600, 1e-9);
+
+    // The two-windmill records rebuild amps and powers, the house records
+    // powers: the same rule.
+    Rig gv(1, 10);
+    seedHighsAndLows(gv.g);
+    defaultNames(gv.g);
+    const std::string quiet = "<T>00:00</T><L>0</L><V1>50.00</V1><A1>99.9</A1><A2>99.9</A2><A3>0.0</A3><A4>0.0</A4>"
+                              "<R2>900</R2><R1>900</R1><WS>20</WS>";
+    gv.writeLog("GV_2010_07_04.txt", crlf({quiet, quiet,
+                                           "<T>00:01</T><L>10</L><V1>13.00</V1><A1>5.0</A1><A2>2.0</A2><A3>0.0</A3>"
+                                           "<A4>0.0</A4><R2>90</R2><R1>90</R1><WS>3</WS>"}));
+    restore(gv);
+    EXPECT_DOUBLE_EQ(gv.g.MaxMin[0], 5.0);
+    EXPECT_DOUBLE_EQ(gv.g.MaxMin[1], 2.0);
+    EXPECT_DOUBLE_EQ(gv.g.MaxMin[16], 65.0);
+    EXPECT_DOUBLE_EQ(gv.g.MaxMin[17], 26.0);
+
+    Rig re(5, 10);
+    seedHighsAndLows(re.g);
+    defaultNames(re.g);
+    const std::string house = "<T>00:00</T><L>0</L><V1>50.00</V1><W1>4995</W1><W2>0</W2><W3>0</W3><W4>0</W4>"
+                              "<W5>0</W5><W6>0</W6><W7>0</W7><W8>0</W8>";
+    re.writeLog("RE_2010_07_04.txt", crlf({house, house,
+                                           "<T>00:01</T><L>10</L><V1>13.00</V1><W1>65</W1><W2>0</W2><W3>0</W3>"
+                                           "<W4>0</W4><W5>0</W5><W6>0</W6><W7>0</W7><W8>0</W8>"}));
+    restore(re);
+    EXPECT_DOUBLE_EQ(re.g.MaxMin[16], 65.0);
+    EXPECT_NEAR(re.g.WattHours[1], 65.0 * 10 / 3600, 1e-9);
 }
 
 TEST(DayRestore, MissingIntervalCountsTenSecondsAndAsksForOneNotice)

@@ -399,6 +399,27 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
     // Its last message, at 54 s, stands for the tick at 70 s, not beyond.
     EXPECT_NEAR(h.g.WattHours[6], 1000.0 * 70 / 3600, 1e-9);
     EXPECT_FALSE(h.status.errorLamp);
+
+    // While sensor 0 speaks the appliance monitor's messages carry no pass
+    // of their own.  The stored totals are the monitor's traffic too: when
+    // they are the first message after sensor 0's minute is up, they
+    // silence it and carry the pass of its zeros.
+    TempDir totals;
+    prepareFolder(totals.path(), 4, 10, true);
+    Replay t(totals.path(), LocalTime{2026, 7, 5, 8, 0, 0});
+    std::string mixed;
+    for (int i = 0; i < 10; ++i)
+        mixed += "send " + house0 + "\nwait 3\nsend " + appliance + "\nwait 3\n";
+    std::istringstream speaking(mixed + "repeat 9 6 " + appliance + "\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(t.run(speaking));
+    EXPECT_EQ(t.messages(), 10);
+    EXPECT_EQ(t.g.RawValue[22], 1000);
+    std::istringstream stored("send " + gvtest::cc128History() + "\\r\\n\n");
+    ASSERT_TRUE(t.run(stored));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("sensor 0 has sent nothing for 60 s"), std::string::npos);
+    EXPECT_EQ(t.messages(), 11);
+    EXPECT_EQ(t.g.RawValue[22], 0);
 }
 
 TEST(Replay, MessagesRunTogetherAreNoise)
@@ -429,6 +450,12 @@ TEST(Replay, MessagesRunTogetherAreNoise)
         // A Classic's date, name and first clamp twice.
         {3, gvtest::classicMessage({500, 500, 500}) + "\\r\\n",
          classic.substr(0, classic.find("<ch2>")) + classicNext.substr(classicNext.find("<date>")) + "\\r\\n",
+         "<W1>500</W1><W2>500</W2><W3>500</W3>"},
+        // A Classic cut right after its first clamp, resumed inside the next
+        // message's first watts: "</ch1>" twice, "<ch1>" once.
+        {3, gvtest::classicMessage({500, 500, 500}) + "\\r\\n",
+         classic.substr(0, classic.find("</ch1>") + 6) +
+             classicNext.substr(classicNext.find("<ch1><watts>") + 14) + "\\r\\n",
          "<W1>500</W1><W2>500</W2><W3>500</W3>"},
         // A logger fragment left from before the cable was pulled.
         {0, logger, "<V>999</V><I>999" + logger, "<V>13.00</V><I>5.0</I>"},
@@ -500,16 +527,21 @@ TEST(Replay, ACurrentCostMessageWithoutReadableWattsGivesNoReading)
     signedWatts.replace(signedWatts.find("<ch2><watts>") + 12, 5, "-0900");
     std::string noThird = other; // every Classic message carries all three clamps
     noThird.erase(noThird.find("<ch3>"), noThird.find("<tmpr>") - noThird.find("<ch3>"));
+    std::string garbled2 = other, garbled3 = other; // a later clamp garbled
+    garbled2.replace(garbled2.find("<ch2><watts>") + 12, 5, "0x7A8");
+    garbled3.replace(garbled3.find("<ch3><watts>") + 12, 5, "0x7A8");
     std::string script;
-    for (const std::string& damaged : {garbled, broken, signedWatts, noThird})
+    for (const std::string& damaged : {garbled, broken, signedWatts, noThird, garbled2, garbled3})
         script += "send " + good + "\nwait 5\nsend " + damaged + "\\r\\n\nwait 5\n";
     std::istringstream in(script);
     ASSERT_TRUE(r.run(in));
-    EXPECT_EQ(r.messages(), 4);
+    EXPECT_EQ(r.messages(), 6);
     EXPECT_TRUE(r.status.errorLamp);
-    const std::string record = "<T>08:00</T><L>10</L><W1>1000</W1><W2>100</W2><W3>300</W3><W4>0</W4><W5>0</W5>"
+    const std::string record = "<L>10</L><W1>1000</W1><W2>100</W2><W3>300</W3><W4>0</W4><W5>0</W5>"
                                "<W6>0</W6><C1>25.6</C1><C2>0.0</C2>\r\n";
-    EXPECT_EQ(readFile(dir.file("logs/CC_2026_07_05.txt")), record + record + record + record);
+    const std::string day = readFile(dir.file("logs/CC_2026_07_05.txt"));
+    EXPECT_EQ(occurrences(day, record), 6) << day;
+    EXPECT_EQ(countLines(day), 6) << day;
 
     // A 128 with its whole-house sensor 0 at 500 W.  An impulse sensor's
     // counts carry no watts: no reading, no error.  A message whose sensor
