@@ -192,15 +192,12 @@ GraphController::Readout GraphController::readoutAt(double x) const
     return out;
 }
 
-std::string GraphController::labelClick(int s)
+std::optional<std::string> GraphController::labelClick(int s)
 {
-    if (s < 0 || static_cast<size_t>(s) >= rules_.extremes.size())
-        return std::string();
-    const auto at = [s](const std::vector<double>& v) {
-        return static_cast<size_t>(s) < v.size() ? v[static_cast<size_t>(s)] : 0.0;
-    };
-    return maxMinLabelText(MaxMin, at(Model.ShownMaximum), at(Model.ShownMinimum),
-                           rules_.extremes[static_cast<size_t>(s)]);
+    const size_t i = static_cast<size_t>(s);
+    if (s < 0 || i >= rules_.extremes.size() || i >= Model.ShownMaximum.size() || i >= Model.ShownMinimum.size())
+        return std::nullopt;
+    return maxMinLabelText(MaxMin, Model.ShownMaximum[i], Model.ShownMinimum[i], rules_.extremes[i]);
 }
 
 bool GraphController::press(double x) { return zoomPress(GraphRecordSet, Zoom, x); }

@@ -155,8 +155,10 @@ public:
     Readout readoutAt(double x) const;
     // Series in the order the read-out writes their labels.
     const std::vector<int>& readoutOrder() const { return readoutOrder_; }
-    // Caption of a clicked value label of series s (flips MaxMinToggle).
-    std::string labelClick(int series);
+    // Caption of a clicked value label of series s (flips MaxMinToggle);
+    // none, the toggle left as it is, when the plot holds no MAX/MIN figure
+    // (no record of the span measured anything, or nothing is drawn).
+    std::optional<std::string> labelClick(int series);
     // Press at x; true when it moved the start of the range (the window
     // copies vt into Time1h and Time1m).
     bool press(double x);

@@ -2,6 +2,7 @@
 
 #include "shared/FileIO.h"
 #include "shared/NumberPicture.h"
+#include "shared/ReadingSpan.h"
 #include "shared/TaggedText.h"
 
 #include <algorithm>
@@ -374,14 +375,18 @@ TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layou
             model.PlotHigh[s] = 0;
             model.PlotLow[s] = full;
         }
-        // The largest and the smallest plotted values, whatever the scale:
-        // the scan starts at the first record of the span, so a series that
-        // stays above its full scale shows its own minimum and one that
-        // stays below 0 (a derived net export) its own maximum.
-        model.ShownMaximum[s] = set.value(static_cast<int>(s), firstRecord);
-        model.ShownMinimum[s] = model.ShownMaximum[s];
     }
+    // The "Unscaled" scale spans every record the line draws.  MAX and MIN
+    // are the largest and the smallest values of the records that measured
+    // something, whatever the scale: the scan starts at the first of them,
+    // so a series that stays above its full scale shows its own minimum and
+    // one that stays below 0 (a derived net export) its own maximum.  A
+    // record of an interval without a message repeats the values from
+    // before it (yesterday's last ones after a quiet midnight) and is
+    // neither.
+    bool measured = false;
     eachRecord([&](long i) {
+        const bool counts = recordMeasured(set.interval(i));
         for (size_t s = 0; s < n; ++s) {
             const double v = set.value(static_cast<int>(s), i);
             if (scaledMode != 1) {
@@ -390,12 +395,20 @@ TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layou
                 if (v < model.PlotLow[s])
                     model.PlotLow[s] = v;
             }
-            if (v > model.ShownMaximum[s])
+            if (!counts)
+                continue;
+            if (!measured || v > model.ShownMaximum[s])
                 model.ShownMaximum[s] = v;
-            if (v < model.ShownMinimum[s])
+            if (!measured || v < model.ShownMinimum[s])
                 model.ShownMinimum[s] = v;
         }
+        measured = measured || counts;
     });
+    if (!measured) {
+        // No figure to show: the labels keep their captions.
+        model.ShownMaximum.clear();
+        model.ShownMinimum.clear();
+    }
 
     // Record F on the left edge, record L on the right edge (a span of two
     // records is one unit wide).

@@ -341,6 +341,8 @@ struct TimePlotLayout {
 // Window state written by each time plot and kept until the next one.
 struct PlotModel {
     std::vector<double> PlotHigh, PlotLow, PlotHeight;
+    // MAX and MIN per series, over the records that measured something;
+    // both empty when the span holds none (no figure to show).
     std::vector<double> ShownMaximum, ShownMinimum;
     std::vector<double> WattHours; // per series (0 for series without sums)
     double DayWattHours = 0;
@@ -369,9 +371,10 @@ struct TimePlotResult {
 // vertical scale with (range)/40 margins, a flat series at the middle, zero
 // lines across the picture where the series draws 0, segments joining
 // records F .. L.  The "Unscaled"
-// scaling, the extremes for the MAX/MIN labels and the watt-hours (each
-// record adding its own interval x watts / 3600, as the day's summary counts
-// them) all cover every record F .. L.  The start time is that of record F
+// scaling and the watt-hours (each record adding its own interval x watts /
+// 3600, as the day's summary counts them) cover every record F .. L; the
+// extremes for the MAX/MIN labels cover those of them that measured
+// something (recordMeasured of their interval).  The start time is that of record F
 // (at least record 1), the finish time that of record L (at most the last
 // record).  A range of one record or none is Empty; a minimumSpan window
 // refuses a range of one record too (NotEnoughData, times written).

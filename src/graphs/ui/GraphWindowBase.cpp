@@ -569,7 +569,9 @@ void GraphWindowBase::valueLabel_Click(int s)
 {
     if (s < 0 || s >= static_cast<int>(valueLabels.size()) || !valueLabels[static_cast<size_t>(s)])
         return;
-    valueLabels[static_cast<size_t>(s)]->setText(qs(graph.labelClick(s)));
+    // Without a MAX/MIN figure the label shows its caption.
+    const std::optional<std::string> text = graph.labelClick(s);
+    valueLabels[static_cast<size_t>(s)]->setText(text ? qs(*text) : ValueCaption);
 }
 
 void GraphWindowBase::Plot_MouseMove(double X)

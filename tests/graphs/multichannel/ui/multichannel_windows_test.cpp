@@ -81,9 +81,10 @@ std::vector<std::string> listed(const QListWidget* list)
     return out;
 }
 
-std::string ccRecord(const std::string& t, const std::vector<double>& w, double c1 = 20, double c2 = 21)
+std::string ccRecord(const std::string& t, const std::vector<double>& w, double c1 = 20, double c2 = 21,
+                     int interval = 60)
 {
-    std::string line = "<T>" + t + "</T><L>60</L>";
+    std::string line = "<T>" + t + "</T><L>" + std::to_string(interval) + "</L>";
     for (size_t k = 0; k < 6; ++k)
         line += gvfixture::el("W" + std::to_string(k + 1), w[k], "###0");
     return line + "<C1>" + gv::numberText(c1) + "</C1><C2>" + gv::numberText(c2) + "</C2>";
@@ -416,6 +417,31 @@ TEST_F(MultiChannelWindowInteraction, LabelsAndReadout)
     EXPECT_EQ(gridQF.valueLabel("wW1")->text(), "MIN 6000 W");
     gridQF.valueLabel("wW8")->clicked();
     EXPECT_EQ(gridQF.valueLabel("wW8")->text(), "MAX -500 W");
+
+    // MAX and MIN count only the records that measured something: after a
+    // quiet midnight the <L>0</L> records repeat yesterday's 3000 W, then
+    // the meter measures 500 W.
+    msgs.texts.clear(); // what the site variant said on opening
+    writeFile(site.logs("CC_2026_06_16.txt"),
+              crlf({ccRecord("00:00", {3000, 300, 0, 0, 0, 20}, 20, 21, 0),
+                    ccRecord("00:01", {3000, 300, 0, 0, 0, 20}, 20, 21, 0),
+                    ccRecord("00:02", {500, 300, 0, 0, 0, 20}), ccRecord("00:03", {500, 300, 0, 0, 0, 20}),
+                    ccRecord("00:04", {500, 300, 0, 0, 0, 20})}));
+    GraphCC quiet(site.g, site.folder());
+    ASSERT_TRUE(quiet.pickFile("CC_2026_06_16.txt"));
+    quiet.valueLabel("wW1")->clicked();
+    EXPECT_EQ(quiet.valueLabel("wW1")->text(), "Min 500 W");
+    quiet.valueLabel("wW1")->clicked();
+    EXPECT_EQ(quiet.valueLabel("wW1")->text(), "MAX 500 W");
+    EXPECT_EQ(quiet.wattHourLabel("wh1")->text(), "25 Wh");
+    // The repeats alone: drawn, but no figure; the label keeps its caption.
+    quiet.Time2m->setText("01");
+    quiet.DisplayButton->click();
+    ASSERT_EQ(quiet.graph.GraphRecordSet.RecordCount, 2);
+    EXPECT_GT(quiet.Plot->shapeCount(), 0);
+    quiet.valueLabel("wW1")->clicked();
+    EXPECT_EQ(quiet.valueLabel("wW1")->text(), "0");
+    EXPECT_TRUE(msgs.texts.empty()) << msgs.last().toStdString();
 }
 
 TEST_F(MultiChannelWindowInteraction, DragZoomRereadsTheSpan)

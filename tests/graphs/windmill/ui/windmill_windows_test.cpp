@@ -466,6 +466,42 @@ TEST_F(WindmillWindowInteraction, ReadoutAndMaxMinLabels)
     d.valueLabel("av")->clicked();
     d.valueLabel("av")->clicked();
     EXPECT_EQ(d.valueLabel("av")->text(), "MIN 25 A");
+
+    // MAX and MIN count only the records that measured something: a day
+    // that starts with <L>0</L> repeats of yesterday's 99.9 A at 50 V, then
+    // 5.0 A at 13 V (65 W).  A span of such repeats alone has no figure: a
+    // click leaves the label at its caption.
+    std::string wdQuiet, gvQuiet;
+    for (int i = 0; i < 10; ++i) {
+        const bool repeat = i < 3;
+        const std::string head = "<T>" + gvtest::hhmm(60 * i) + "</T><L>" + (repeat ? "0" : "60") + "</L>";
+        const std::string volts = repeat ? "50.00" : "13.00", amps = repeat ? "99.9" : "5.0";
+        wdQuiet += head + "<V>" + volts + "</V><I>" + amps + "</I><R>300</R><S>6</S>\r\n";
+        gvQuiet += head + "<V1>" + volts + "</V1><A1>" + amps + "</A1><R1>300</R1><WS>6</WS>\r\n";
+    }
+    writeFile(site.logs("WD_2026_06_16.txt"), wdQuiet);
+    writeFile(site.logs("GV_2026_06_16.txt"), gvQuiet);
+    GraphDEMO quietDemo(site.g, site.folder());
+    ASSERT_TRUE(quietDemo.pickFile("WD_2026_06_16.txt"));
+    quietDemo.valueLabel("wv")->clicked();
+    EXPECT_EQ(quietDemo.valueLabel("wv")->text(), "MIN 65 W");
+    quietDemo.valueLabel("wv")->clicked();
+    EXPECT_EQ(quietDemo.valueLabel("wv")->text(), "MAX 65 W");
+    EXPECT_EQ(quietDemo.wattHourLabel("wh1")->text(), "8 Wh"); // 7 minutes of 65 W
+    GraphGV quietGV(site.g, site.folder());
+    ASSERT_TRUE(quietGV.pickFile("GV_2026_06_16.txt"));
+    quietGV.valueLabel("wv")->clicked();
+    EXPECT_EQ(quietGV.valueLabel("wv")->text(), "MIN 65 W");
+    quietGV.valueLabel("av")->clicked();
+    EXPECT_EQ(quietGV.valueLabel("av")->text(), "MAX 5.0 A");
+    quietGV.Time2m->setText("02");
+    quietGV.DisplayButton->click();
+    ASSERT_EQ(quietGV.graph.GraphRecordSet.RecordCount, 3);
+    EXPECT_GT(quietGV.Plot->shapeCount(), 0) << "the repeats are drawn";
+    for (const char* label : {"wv", "wv", "vv"}) {
+        quietGV.valueLabel(label)->clicked();
+        EXPECT_EQ(quietGV.valueLabel(label)->text(), "0") << label;
+    }
     EXPECT_TRUE(msgs.texts.empty());
 }
 
