@@ -550,7 +550,9 @@ std::string maxMinLabelText(MaxMinToggleState& toggle, double shownMaximum, doub
         return f.maxWord + number(shownMaximum) + f.unit;
     }
     toggle.MaxMinToggle = 1;
-    if (!f.minZeroText.empty() && !(shownMinimum > 0))
+    // The zero text stands for a minimum of exactly 0; one below 0 (a net
+    // export, a discharge) shows its figure, as the maximum does.
+    if (!f.minZeroText.empty() && shownMinimum == 0)
         return f.minZeroText;
     return f.minWord + number(shownMinimum) + f.unit;
 }

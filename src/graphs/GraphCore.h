@@ -414,7 +414,7 @@ double roundHalfEvenTo(double value, int decimals);
 struct ExtremeFormat {
     std::string picture;     // empty: the plain number in its shortest form
     std::string unit;        // after the number
-    std::string minZeroText; // whole caption for a minimum not above 0; empty: none
+    std::string minZeroText; // whole caption for a minimum of exactly 0; empty: none
     std::string minWord = "MIN ";
     std::string maxWord = "MAX ";
 };

@@ -157,7 +157,8 @@ TEST(ValueLabels, MaxMinCaptionsPerWindow)
     EXPECT_EQ(readoutCaption(cc.series[2], 1234.4), "1234 W");
 
     const auto& qf = windowDef(WindowKind::QF);
-    EXPECT_EQ(minCaption(qf.series[8], -250), " Min = 0 W");
+    EXPECT_EQ(minCaption(qf.series[8], 0), " Min = 0 W");
+    EXPECT_EQ(minCaption(qf.series[8], -250), "MIN -250 W");
     EXPECT_EQ(minCaption(qf.series[2], 120), "MIN 120 W");
     EXPECT_EQ(maxCaption(qf.series[13], 40000), "MAX 40000 W");
     EXPECT_EQ(readoutCaption(qf.series[9], -35), "-35 W");

@@ -337,7 +337,7 @@ TEST_F(MultiChannelWindowInteraction, LabelsAndReadout)
     GraphCC_QF qf(site.g, site.folder());
     ASSERT_TRUE(qf.pickFile("CC_2026_06_14.txt"));
     qf.valueLabel("wW7")->clicked();
-    EXPECT_EQ(qf.valueLabel("wW7")->text(), " Min = 0 W");
+    EXPECT_EQ(qf.valueLabel("wW7")->text(), "MIN -600 W");
     qf.valueLabel("wW1")->clicked();
     EXPECT_EQ(qf.valueLabel("wW1")->text(), "MAX 500 W");
     qf.valueLabel("wW1")->clicked();
@@ -417,6 +417,9 @@ TEST_F(MultiChannelWindowInteraction, LabelsAndReadout)
     EXPECT_EQ(gridQF.valueLabel("wW1")->text(), "MIN 6000 W");
     gridQF.valueLabel("wW8")->clicked();
     EXPECT_EQ(gridQF.valueLabel("wW8")->text(), "MAX -500 W");
+    // A minimum below 0 shows its figure; the zero text is for exactly 0.
+    gridQF.valueLabel("wW8")->clicked();
+    EXPECT_EQ(gridQF.valueLabel("wW8")->text(), "MIN -1500 W");
 
     // MAX and MIN count only the records that measured something: after a
     // quiet midnight the <L>0</L> records repeat yesterday's 3000 W, then
