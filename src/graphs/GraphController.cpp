@@ -94,6 +94,16 @@ GraphController::ReadOutcome GraphController::read(const std::string& logsFolder
                                                    const std::string& h1, const std::string& m1,
                                                    const std::string& h2, const std::string& m2)
 {
+    const ReadOutcome r = readDay(logsFolder, fileName, h1, m1, h2, m2);
+    if (r.plot)
+        MaxMin = MaxMinToggleState{};
+    return r;
+}
+
+GraphController::ReadOutcome GraphController::readDay(const std::string& logsFolder, const std::string& fileName,
+                                                      const std::string& h1, const std::string& m1,
+                                                      const std::string& h2, const std::string& m2)
+{
     const auto limits = timeLimitsFromBoxes(h1, m1, h2, m2);
     if (!limits) {
         // Refused: the record set and the picture stay as they are.

@@ -125,7 +125,9 @@ public:
     // boxes.  Boxes that form no times, an unreadable file, a missing day,
     // too many records, none or one (a span without data to draw, except
     // where the plot refuses short spans itself) are each reported; see
-    // GraphRules.
+    // GraphRules.  A read that is drawn is a new plot: its MAX/MIN labels
+    // start as the window's opening starts them (the first click shows a
+    // minimum).
     ReadOutcome read(const std::string& logsFolder, const std::string& fileName, const std::string& h1,
                      const std::string& m1, const std::string& h2, const std::string& m2);
 
@@ -180,6 +182,8 @@ public:
 
 private:
     double maxReading(int channel) const;
+    ReadOutcome readDay(const std::string& logsFolder, const std::string& fileName, const std::string& h1,
+                        const std::string& m1, const std::string& h2, const std::string& m2);
 
     const Global_Declarations& g_;
     GraphRules rules_;

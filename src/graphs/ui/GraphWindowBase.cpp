@@ -499,9 +499,11 @@ void GraphWindowBase::DisplayButton_Click()
                                                           ss(Time1m->text()), ss(Time2h->text()), ss(Time2m->text()));
     // The picture first: a span without data shows its message over the
     // cleared picture.  A new plot leaves no figure of the plot before on
-    // the value labels (a clicked MAX/MIN, the last read-out): they show
-    // their caption until clicked, as when the window opens.
+    // the value labels (a clicked MAX/MIN, the last read-out) nor on the
+    // pointer's time label: they show their caption, as when the window
+    // opens, until clicked or the pointer moves over the plot.
     if (r.plot) {
+        vt->setText(ReadoutTimeCaption);
         showValueCaptions();
         PlotByTime();
     }

@@ -460,8 +460,7 @@ TEST_F(WindmillWindowInteraction, ReadoutAndMaxMinLabels)
                     std::to_string(520 + i) + "</R><S>9</S>\r\n";
     writeFile(site.logs("WD_2026_06_15.txt"), wdStrong);
     ASSERT_TRUE(d.pickFile("WD_2026_06_15.txt"));
-    d.valueLabel("rv")->clicked();
-    d.valueLabel("rv")->clicked();
+    d.valueLabel("rv")->clicked(); // the first click after a new plot
     EXPECT_EQ(d.valueLabel("rv")->text(), "MIN 520 RPM");
     d.valueLabel("av")->clicked();
     d.valueLabel("av")->clicked();
@@ -534,8 +533,10 @@ TEST_F(WindmillWindowInteraction, DragZoomNarrowsTheWindowAndRereads)
     EXPECT_EQ(gv::shortTime(rs.time(rs.RecordCount)), t251);
     EXPECT_TRUE(msgs.texts.empty());
     // Every new plot (a zoom, a day file picked, DISPLAY) leaves no figure
-    // of the plot before on the value labels: they show their caption.
+    // of the plot before on the value labels nor on the pointer's time
+    // label: they show their caption.
     EXPECT_EQ(w.valueLabel("wv")->text(), "0") << "the read-out at the release";
+    EXPECT_EQ(w.vt->text(), "time") << "the time at the release";
 
     // A press whose release does not zoom (left of the press, or within a
     // record of it) leaves the boxes, the range and the picture as they
@@ -575,15 +576,22 @@ TEST_F(WindmillWindowInteraction, DragZoomNarrowsTheWindowAndRereads)
     for (int m = 0; m <= 100; ++m)
         minutes += "<T>" + gvtest::hhmm(60 * m) + "</T><L>60</L><V1>24.00</V1><A1>1.0</A1>\r\n";
     writeFile(site.logs("GV_2026_06_16.txt"), minutes);
+    // The MAX/MIN alternation starts afresh too: the first click after a
+    // new plot shows MIN, as after opening.
     w.valueLabel("wv")->clicked();
     ASSERT_NE(w.valueLabel("wv")->text(), "0");
     ASSERT_TRUE(w.pickFile("GV_2026_06_16.txt"));
     EXPECT_EQ(w.valueLabel("wv")->text(), "0");
     w.Time1m->setText("10");
     w.valueLabel("vv")->clicked();
-    ASSERT_NE(w.valueLabel("vv")->text(), "0");
+    EXPECT_EQ(w.valueLabel("vv")->text(), "MIN 24.00 V");
+    w.Plot_MouseMove(3);
+    ASSERT_NE(w.vt->text(), "time");
     w.DisplayButton->click();
     EXPECT_EQ(w.valueLabel("vv")->text(), "0");
+    EXPECT_EQ(w.vt->text(), "time");
+    w.valueLabel("vv")->clicked();
+    EXPECT_EQ(w.valueLabel("vv")->text(), "MIN 24.00 V");
     ASSERT_EQ(gv::shortTime(rs.time(1)), "00:10");
     w.Plot_MouseMove(0.3);
     w.Plot_MouseDown(0.3);
