@@ -252,9 +252,19 @@ std::string GraphController::collate(const std::string& logsFolder, const std::s
 {
     if (rules_.collationFile.empty())
         return std::string();
-    const CollateRequest rq{logsFolder,      rules_.collationFile,
-                            rules_.collationTitle, fileNameCaption,
-                            dayOnDisplay(GraphRecordSet, Model, fileNameCaption), Model.DayWattHours};
+    // The line holds the whole day's watt-hours, as the day's full-range
+    // plot gives them, whatever range is on display (a zoom, typed times):
+    // a day is collated once only.
+    bool onDisplay = dayOnDisplay(GraphRecordSet, Model, fileNameCaption);
+    double wattHours = 0;
+    if (onDisplay) {
+        const auto whole = dayFileWattHours(logsFolder, fileNameCaption, rules_.readerLayout(g_),
+                                            rules_.plotLayout(g_, Options.SeriesFlags));
+        onDisplay = whole.has_value();
+        wattHours = whole.value_or(0.0);
+    }
+    const CollateRequest rq{logsFolder,           rules_.collationFile, rules_.collationTitle,
+                            fileNameCaption,      onDisplay,            wattHours};
     std::string error;
     if (appendDailyWattHours(rq, &error) == CollateStatus::WriteFailed)
         return writeFailedMessage(joinPath(logsFolder, rules_.collationFile));

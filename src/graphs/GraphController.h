@@ -177,7 +177,8 @@ public:
     std::string exportCsv(const std::string& excelFolder, const std::string& fileNameCaption,
                           const std::string& h1, const std::string& m1, const std::string& h2,
                           const std::string& m2) const;
-    // Adds the day on display to the window's collation file in logsFolder.
+    // Adds the day on display to the window's collation file in logsFolder,
+    // with the whole day's watt-hours whatever range is shown.
     std::string collate(const std::string& logsFolder, const std::string& fileNameCaption) const;
 
 private:

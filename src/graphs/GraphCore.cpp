@@ -133,18 +133,18 @@ long recordIndex(double position)
     return static_cast<long>(roundHalfEven(position));
 }
 
-ReadStatus readRecords(std::string_view text, const TimeLimits& limits, const ReaderLayout& layout,
-                       GraphRecordSet& set)
-{
-    set.ZoomBusy = 0;
-    const size_t n = layout.elements.size();
-    GraphRecordSet fresh;
-    fresh.Series.assign(n, std::vector<double>{0.0});
-    std::vector<double> values(n, 0.0);
-    int count = 0;
+namespace {
 
-    // Lines end at CR LF, a lone LF or a lone CR; the piece after the last
-    // line end is a line too.
+// Calls fn(time, interval, values) for each record line of the text whose
+// time lies within the limits, in file order, until fn returns false.
+// Lines end at CR LF, a lone LF or a lone CR; the piece after the last line
+// end is a line too.  values holds one value per series of the layout, the
+// derived ones filled in.
+template <class Fn>
+void forEachRecordLine(std::string_view text, const TimeLimits& limits, const ReaderLayout& layout, Fn fn)
+{
+    const size_t n = layout.elements.size();
+    std::vector<double> values(n, 0.0);
     std::string_view rest = text;
     for (bool more = true; more;) {
         std::string_view line;
@@ -159,11 +159,7 @@ ReadStatus readRecords(std::string_view text, const TimeLimits& limits, const Re
         // into the boxes reads the same records again.
         if (!t || !(limits.start <= *t && *t <= limits.end))
             continue;
-        if (++count > MaxGraphRecords)
-            return ReadStatus::OverLimit; // the set keeps the previous records
-        fresh.RecordTime.push_back(*t);
         const auto interval = findTaggedValue(line, "<L>", "</L>");
-        fresh.RecordInterval.push_back(interval ? recordInterval(*interval) : layout.missingInterval);
         for (size_t s = 0; s < n; ++s) {
             values[s] = 0.0;
             const ElementTags& el = layout.elements[s];
@@ -175,9 +171,32 @@ ReadStatus readRecords(std::string_view text, const TimeLimits& limits, const Re
         }
         if (layout.derive)
             layout.derive(values);
+        if (!fn(*t, interval ? recordInterval(*interval) : layout.missingInterval, values))
+            return;
+    }
+}
+
+} // namespace
+
+ReadStatus readRecords(std::string_view text, const TimeLimits& limits, const ReaderLayout& layout,
+                       GraphRecordSet& set)
+{
+    set.ZoomBusy = 0;
+    const size_t n = layout.elements.size();
+    GraphRecordSet fresh;
+    fresh.Series.assign(n, std::vector<double>{0.0});
+    int count = 0;
+    forEachRecordLine(text, limits, layout, [&](double t, double interval, const std::vector<double>& values) {
+        if (++count > MaxGraphRecords)
+            return false;
+        fresh.RecordTime.push_back(t);
+        fresh.RecordInterval.push_back(interval);
         for (size_t s = 0; s < n; ++s)
             fresh.Series[s].push_back(values[s]);
-    }
+        return true;
+    });
+    if (count > MaxGraphRecords)
+        return ReadStatus::OverLimit; // the set keeps the previous records
 
     if (count == 0) {
         const double first = set.FirstShown, last = set.LastShown;
@@ -467,6 +486,27 @@ TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layou
     model.PlottedFile = set.SourceFile;
     result.status = PlotStatus::Drawn;
     return result;
+}
+
+std::optional<double> dayFileWattHours(const std::string& folder, const std::string& fileName,
+                                       const ReaderLayout& reader, const TimePlotLayout& plot)
+{
+    const auto path = findFileNoCase(folder, fileName);
+    if (!path)
+        return std::nullopt;
+    const auto text = readTextFile(*path);
+    if (!text)
+        return std::nullopt;
+    // Every record of the day, as a file picked in the list reads it.
+    const TimeLimits wholeDay{0.0, dayFraction(23, 59, 59)};
+    double total = 0;
+    forEachRecordLine(*text, wholeDay, reader, [&](double, double interval, const std::vector<double>& values) {
+        for (size_t s = 0; s < plot.series.size() && s < values.size(); ++s)
+            if (plot.series[s].wattHours && plot.series[s].dayTotal)
+                total += interval * (values[s] / 3600.0);
+        return true;
+    });
+    return total;
 }
 
 void plotGridLines(PlotSurface& surface)

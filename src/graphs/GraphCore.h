@@ -381,6 +381,14 @@ struct TimePlotResult {
 TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layout, int scaledMode,
                           PlotModel& model, PlotSurface& surface);
 
+// The day's watt-hours of a whole day file (letter case of the name
+// ignored), as the plot of all its records books them in DayWattHours: each
+// record its interval x watts / 3600 for the series that count in the day
+// total, whatever range a window shows and without the record limit of a
+// read.  nullopt when the file is missing or cannot be read.
+std::optional<double> dayFileWattHours(const std::string& folder, const std::string& fileName,
+                                       const ReaderLayout& reader, const TimePlotLayout& plot);
+
 // The yellow 4 x 4 grid over the whole picture at its current scale.
 void plotGridLines(PlotSurface& surface);
 

@@ -727,6 +727,20 @@ TEST_F(WindmillWindowOutputs, CollationOnPickingTheNextDay)
     EXPECT_EQ(readFile(site.logs("WDWattHours.txt")),
               crlf({"daily windmill DEMO watthours for these dates", "", "WD_2026_12_07.txt  ,  00361",
                     "WD_2026_12_08.txt  ,  00040"}));
+    // A day shown over a zoomed range is collated whole: an hour of 120 W
+    // is 120 Wh, whatever part of it is on display.
+    writeFile(site.logs("WD_2026_12_09.txt"), minuteRecords(DayFamily::WD, 60, 24, 5, 60));
+    ASSERT_TRUE(d.pickFile("WD_2026_12_09.txt"));
+    d.Plot_MouseMove(10);
+    d.Plot_MouseDown(10);
+    d.Plot_MouseMove(30);
+    d.Plot_MouseUp(30);
+    ASSERT_EQ(d.graph.GraphRecordSet.RecordCount, 21);
+    EXPECT_EQ(d.wattHourLabel("wh1")->text(), "42 Wh");
+    ASSERT_TRUE(d.pickFile("WD_2026_12_08.txt"));
+    EXPECT_EQ(readFile(site.logs("WDWattHours.txt")),
+              crlf({"daily windmill DEMO watthours for these dates", "", "WD_2026_12_07.txt  ,  00361",
+                    "WD_2026_12_08.txt  ,  00040", "WD_2026_12_09.txt  ,  00120"}));
 
     // GraphGV writes the day's total over its windmills, first run included.
     writeFile(site.logs("GV_2026_12_07.txt"), minuteRecords(DayFamily::GV, 361, 36, 10, 10));
