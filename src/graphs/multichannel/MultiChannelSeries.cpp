@@ -69,8 +69,11 @@ WindowDef makeRE()
     w.readoutOrder = {8, 0, 1, 2, 3, 4, 5, 6, 7};
     w.csvHeader = {"TIME", "VOLTS", "watts1", "watts2", "watts3", "watts4",
                    "watts5", "watts6", "watts7", "watts8"};
-    w.csvColumns = {{8, "##.00"},   {0, "###.00"}, {1, "####.00"}, {2, "####"}, {3, "###.0"},
-                    {4, "###.00"},  {5, "####.00"}, {6, "####"},   {7, "###.0"}};
+    // Every field holds a number: a 0 is written with its column's decimals
+    // ("0", "0.0", "0.00"), never as an empty field or a bare ".00", which a
+    // spreadsheet reads as missing.
+    w.csvColumns = {{8, "#0.00"},   {0, "##0.00"}, {1, "###0.00"}, {2, "###0"}, {3, "##0.0"},
+                    {4, "##0.00"},  {5, "###0.00"}, {6, "###0"},   {7, "##0.0"}};
     w.csvTouchesSideFile = true;
     w.collationFile = "REWattHours.txt";
     w.collationTitle = "daily watthours for these dates";

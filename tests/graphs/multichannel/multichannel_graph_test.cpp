@@ -431,8 +431,8 @@ TEST_F(MultiChannelCsv, HouseColumnsAndPictures)
     EXPECT_EQ(re.exportCsv(f.excel, "RE_2026_12_08.txt", "00", "00", "23", "59"), "Done");
     EXPECT_EQ(readFile(f.excel + "/RE_2026_12_08_0000_2359.csv"),
               crlf({"TIME,VOLTS,watts1,watts2,watts3,watts4,watts5,watts6,watts7,watts8",
-                    "13:05,24.60,120.00,95.00,,33.0,7.00,.00,1500,12.0",
-                    "13:06,.50,.50,1234.57,12345,.0,-3.00,5.00,,100.0"}));
+                    "13:05,24.60,120.00,95.00,0,33.0,7.00,0.00,1500,12.0",
+                    "13:06,0.50,0.50,1234.57,12345,0.0,-3.00,5.00,0,100.0"}));
     EXPECT_EQ(readFile(f.excel + "/RE_2026_12_08.txt"), "\r\n") << "side file grows by one empty line";
     re.exportCsv(f.excel, "RE_2026_12_08.txt", "00", "00", "23", "59");
     EXPECT_EQ(readFile(f.excel + "/RE_2026_12_08.txt"), "\r\n\r\n");

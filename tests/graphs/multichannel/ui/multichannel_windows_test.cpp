@@ -469,17 +469,20 @@ TEST_F(MultiChannelWindowInteraction, DragZoomRereadsTheSpan)
 
 TEST_F(MultiChannelWindowOutputs, CsvExports)
 {
+    // Every field holds a number: 0 W (and 0 V) with the column's decimals.
     writeFile(site.logs("RE_2026_12_08.txt"),
               crlf({"<T>13:05</T><L>60</L><V1>24.60</V1><W1>120</W1><W2>95</W2><W3>0</W3><W4>33</W4>"
-                    "<W5>7</W5><W6>0</W6><W7>1500</W7><W8>12</W8>"}));
+                    "<W5>7</W5><W6>0</W6><W7>1500</W7><W8>12</W8>",
+                    "<T>13:06</T><L>60</L><V1>0.00</V1><W1>0</W1><W2>0</W2><W3>0</W3><W4>0</W4>"
+                    "<W5>0</W5><W6>0</W6><W7>0</W7><W8>0</W8>"}));
     GraphRE re(site.g, site.folder());
     ASSERT_TRUE(re.pickFile("RE_2026_12_08.txt"));
     re.CSV->click();
     EXPECT_EQ(msgs.last(), "Done");
-    // One record plots nothing, so the time boxes still hold 00:00 to 23:59.
-    EXPECT_EQ(readFile(site.excel("RE_2026_12_08_0000_2359.csv")),
+    EXPECT_EQ(readFile(site.excel("RE_2026_12_08_1305_1306.csv")),
               crlf({"TIME,VOLTS,watts1,watts2,watts3,watts4,watts5,watts6,watts7,watts8",
-                    "13:05,24.60,120.00,95.00,,33.0,7.00,.00,1500,12.0"}));
+                    "13:05,24.60,120.00,95.00,0,33.0,7.00,0.00,1500,12.0",
+                    "13:06,0.00,0.00,0.00,0,0.0,0.00,0.00,0,0.0"}));
     EXPECT_EQ(readFile(site.excel("RE_2026_12_08.txt")), "\r\n");
 
     // GraphML without records writes nothing at all.
