@@ -670,6 +670,7 @@ void Gyrovane::startReadingsAfresh()
     acquisition_->startAfresh();
     for (int r = 0; r < gv::ReadingCount; ++r)
         readings[r]->setText(designCaptions_[r]);
+    goodDATAcounter->clear();
     setWindowTitle(QLatin1String(WaitingForData));
 }
 

@@ -597,6 +597,7 @@ TEST_F(MainWindowTest, AChangeOfTypeStartsTheReadingsAfresh)
     win.loadConfiguration();
     EXPECT_EQ(text(Reading::Label5_1), "Watts");
     EXPECT_EQ(win.windowTitle(), "Waiting for Data");
+    EXPECT_EQ(win.goodDATAcounter->text(), "");
     EXPECT_EQ(g.MaxMin[17], 0);
     EXPECT_EQ(g.MaxMin[28], 100);
     EXPECT_EQ(g.goodDATAcount, 0);
