@@ -356,21 +356,23 @@ bool Acquisition::handleCurrentCost(const std::string& message, bool cc128)
 
 void Acquisition::monitorHeard()
 {
-    const double gap = now_ - monitorLastHeard_;
-    if (gap > LinkQuietSeconds)
+    // A gap longer than a reading stands is a quiet link.
+    if (monitor_.heardSince() && !monitor_.stands(now_)) {
+        const double gap = monitor_.since(now_);
         for (int group : {0, 1}) {
             sensors_[group].lastHeard += gap;
-            forgetSensor(group);
+            // Until it is heard again (or falls silent) the sensor has no
+            // reading: its watts show 0 and count in no average, energy or
+            // high.
+            sensors_[group].reading = false;
+            zeroWatts(group);
         }
-    monitorLastHeard_ = now_;
+    }
+    monitor_.heard(now_);
 }
 
-void Acquisition::forgetSensor(int group)
+void Acquisition::zeroWatts(int group)
 {
-    // Until it is heard again (or falls silent) the sensor has no reading:
-    // its watts show 0 and count in no average, energy or high.
-    Sensor& s = sensors_[group];
-    s.reading = false;
     const int first = group == 0 ? 18 : 22;
     for (int n = first; n < first + 3; ++n)
         g_.RawValue[n] = 0;
@@ -417,9 +419,8 @@ void Acquisition::silenceQuietSensor(int group)
     if (s.silent) {
         // Its zeros are readings of the message being handled.
         s.reading = true;
-        const int first = group == 0 ? 18 : 22;
-        for (int n = first; n < first + 3; ++n, ++readings_)
-            g_.RawValue[n] = 0;
+        zeroWatts(group);
+        readings_ += 3;
     }
 }
 

@@ -73,7 +73,7 @@
 // count the zeros as measured.  Standard error says when it falls silent and
 // when it is heard again.  Time in which nothing at all comes from the
 // monitor (the cable out, the monitor unplugged) is no sensor's silence: a
-// whole message after more than LinkQuietSeconds without one moves every
+// whole message after more than ReadingStandsSeconds without one moves every
 // sensor's last-heard time forward by that gap, so the sensor heard first
 // after it does not make the other one count as silent.
 //
@@ -104,12 +104,6 @@ public:
     static constexpr std::size_t KeptOnOverflow = 16 * 1024;
     static constexpr double MaxReading = MaxAcceptedMagnitude;
     static constexpr double SensorSilentSeconds = 60;
-    // The longest gap between two messages that is still the device's
-    // normal traffic (how long a reading stands): a longer gap is a link
-    // that was quiet, no sensor's silence, and a 128 sensor that stops
-    // while the other goes on still counts as silent after
-    // SensorSilentSeconds.
-    static constexpr double LinkQuietSeconds = ReadingStandsSeconds;
 
     Acquisition(Global_Declarations& g, EngineStatus& status);
 
@@ -170,8 +164,8 @@ private:
     void sensorHeard(int group);
     // Zero the watts of a heard sensor that has been silent too long.
     void silenceQuietSensor(int group);
-    // A sensor's readings from before a quiet link stand for nothing.
-    void forgetSensor(int group);
+    // A sensor's three watts read 0 (RawValue 18..20 or 22..24).
+    void zeroWatts(int group);
     // A 128 message that reads neither sensor 9 nor 0 (an appliance
     // monitor, an impulse sensor, the stored totals): the monitor is heard,
     // so a sensor silent for too long reads 0; a pass runs only when no
@@ -217,7 +211,7 @@ private:
     int readings_ = 0;         // readings taken from the message being handled
     double now_ = 0;           // the time of the read being handled
     Sensor sensors_[2];        // the 128's sensor 9 (slots 17..20) and sensor 0 (21..24)
-    double monitorLastHeard_ = 0; // the time of the 128's last whole message
+    ReadingSpan monitor_;      // the 128's last whole message: a longer gap is a quiet link
     std::string messageText_;
     std::string caption_;
 };
