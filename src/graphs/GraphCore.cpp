@@ -135,6 +135,10 @@ long recordIndex(double position)
 
 namespace {
 
+// The energy one record books for one series: its own interval times its
+// watts, so a record of an interval without a message (<L>0</L>) adds none.
+double recordWattHours(double interval, double watts) { return interval * (watts / 3600.0); }
+
 // Calls fn(time, interval, values) for each record line of the text whose
 // time lies within the limits, in file order, until fn returns false.
 // Lines end at CR LF, a lone LF or a lone CR; the piece after the last line
@@ -477,7 +481,7 @@ TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layou
         for (size_t s = 0; s < n; ++s) {
             if (!layout.series[s].wattHours)
                 continue;
-            const double wh = set.interval(i) * (set.value(static_cast<int>(s), i) / 3600.0);
+            const double wh = recordWattHours(set.interval(i), set.value(static_cast<int>(s), i));
             model.WattHours[s] += wh;
             if (layout.series[s].dayTotal)
                 model.DayWattHours += wh;
@@ -503,7 +507,7 @@ std::optional<double> dayFileWattHours(const std::string& folder, const std::str
     forEachRecordLine(*text, wholeDay, reader, [&](double, double interval, const std::vector<double>& values) {
         for (size_t s = 0; s < plot.series.size() && s < values.size(); ++s)
             if (plot.series[s].wattHours && plot.series[s].dayTotal)
-                total += interval * (values[s] / 3600.0);
+                total += recordWattHours(interval, values[s]);
         return true;
     });
     return total;

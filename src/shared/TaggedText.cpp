@@ -48,6 +48,15 @@ namespace {
 // test takes as a number with blanks around is read as that number.
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Scans the leading-number syntax.  Returns the cleaned number text (blanks
 // removed) and the index just past what was consumed.
 struct Scan {
@@ -141,10 +150,7 @@ bool hasLeadingNumber(std::string_view text) { return scanNumber(text).hasDigits
 
 bool isPlainDecimal(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = trimBlanks(text);
     if (!text.empty() && (text.front() == '+' || text.front() == '-'))
         text.remove_prefix(1);
     bool digit = false, point = false;
@@ -162,10 +168,7 @@ bool isPlainDecimal(std::string_view text)
 bool isNumeric(std::string_view text)
 {
     // Blanks may stand around the number, never inside it: "4 2" is not 42.
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = trimBlanks(text);
     for (char c : text)
         if (isBlank(c))
             return false;

@@ -124,7 +124,6 @@ public:
 
     std::array<gv::FrameBox*, gv::MainFrameCount> frames{};
     std::array<gv::ClickLabel*, gv::ReadingCount> readings{};
-    std::array<QString, gv::ReadingCount> designCaptions_{}; // what each reading shows before a message
     gv::FrameBox* frame(gv::MainFrame f) const { return frames[static_cast<int>(f)]; }
     gv::ClickLabel* reading(gv::Reading r) const { return readings[static_cast<int>(r)]; }
 
@@ -218,6 +217,7 @@ private:
     std::set<std::string> missingItemsReported_; // told once per run
     QString captionBeforeLoss_;
     QString label2BeforeLoss_;
+    std::array<QString, gv::ReadingCount> designCaptions_{}; // what each reading shows before a message
 
     // Modeless windows, kept so a second click only brings them to the front.
     QPointer<QWidget> plotDiagnostics_;
