@@ -29,14 +29,18 @@ std::optional<double> item(std::string_view line, std::string_view name)
 // without a message (<L>0</L>: a quiet link, a device stopped before
 // midnight) repeats the values from before it: it books no energy and
 // raises no high, or yesterday's last values would come back as today's.
+// Nor does a record of the day's first minutes that may hold a reading
+// from before midnight (recordCountsInHighs), or one without a time of
+// day, which cannot be told from them; both book their energy.
 struct Record {
     Global_Declarations& g;
     std::string_view line;
     double interval;
+    bool countsInHighs;
 
     void raise(int slot, double value) const
     {
-        if (recordMeasured(interval) && value > g.MaxMin[slot])
+        if (countsInHighs && value > g.MaxMin[slot])
             g.MaxMin[slot] = value;
     }
     void book(int power) const { g.WattHours[power] += interval * g.ChannelPower[power] / 3600; }
@@ -145,7 +149,10 @@ void restoreRecords(Global_Declarations& g, std::string_view rest, DayRestoreRes
         if (auto v = item(line, g.XMLsoftware[9]))
             g.ChannelValue[9] = *v;
 
-        const Record record{g, line, interval};
+        const auto stamp = findTag(line, "T");
+        const auto dayFractionOfStamp = stamp ? parseTimeOfDay(*stamp) : std::nullopt;
+        const bool highs = dayFractionOfStamp && recordCountsInHighs(*dayFractionOfStamp, interval);
+        const Record record{g, line, interval, highs};
         switch (g.SystemType) {
         case 0: restoreSingleWindmill(record); break;
         case 1:

@@ -21,54 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-// 1 or 2 decimal digits.
-std::optional<int> smallNumber(std::string_view s)
-{
-    if (s.empty() || s.size() > 2)
-        return std::nullopt;
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
-
-double dayFraction(int hour, int minute, int second)
-{
-    return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
-}
-
-std::optional<double> parseTimeOfDay(std::string_view text)
-{
-    text = trimBlanks(text);
-    const auto c1 = text.find(':');
-    if (c1 == std::string_view::npos)
-        return std::nullopt;
-    const auto c2 = text.find(':', c1 + 1);
-    const auto h = smallNumber(text.substr(0, c1));
-    const auto m = smallNumber(text.substr(c1 + 1, c2 == std::string_view::npos ? text.npos : c2 - c1 - 1));
-    std::optional<int> s = 0;
-    if (c2 != std::string_view::npos)
-        s = smallNumber(text.substr(c2 + 1));
-    if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59)
-        return std::nullopt;
-    return dayFraction(*h, *m, *s);
-}
 
 std::string shortTime(double fraction)
 {
@@ -84,7 +39,7 @@ std::string shortTime(double fraction)
 
 std::optional<int> timeBoxValue(std::string_view text, int max)
 {
-    const auto v = smallNumber(trimBlanks(text));
+    const auto v = clockField(text);
     if (!v || *v > max)
         return std::nullopt;
     return v;
@@ -406,10 +361,11 @@ TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layou
     // one that stays below 0 (a derived net export) its own maximum.  A
     // record of an interval without a message repeats the values from
     // before it (yesterday's last ones after a quiet midnight) and is
-    // neither.
+    // neither, nor is one of the day's first minutes that may hold a
+    // reading from before midnight.
     bool measured = false;
     eachRecord([&](long i) {
-        const bool counts = recordMeasured(set.interval(i));
+        const bool counts = recordCountsInHighs(set.time(i), set.interval(i));
         for (size_t s = 0; s < n; ++s) {
             const double v = set.value(static_cast<int>(s), i);
             if (scaledMode != 1) {

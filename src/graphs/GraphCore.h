@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "shared/FileIO.h"
+#include "shared/LocalTime.h"
 #include "shared/TaggedText.h"
 
 namespace gv {
@@ -71,16 +72,9 @@ inline constexpr const char* InvalidTimeMessage =
 // Times of day, as fractions of a day (00:00 = 0, 12:00 = 0.5)
 // ---------------------------------------------------------------------------
 
-// A record's time text: "H:MM", "HH:MM" or "HH:MM:SS" (blanks around it
-// allowed), hours 0..23, minutes and seconds 0..59.  nullopt when not a time.
-std::optional<double> parseTimeOfDay(std::string_view text);
-
 // "HH:mm" of a day fraction (rounded to the nearest minute is NOT done: the
 // minute is the whole minutes of the fraction, as a clock shows it).
 std::string shortTime(double dayFraction);
-
-// Fraction of a day of hour:minute.
-double dayFraction(int hour, int minute, int second = 0);
 
 // The start and end limits of a read.  A record is kept when
 // start <= time <= end, so records on the limits are kept.
@@ -374,8 +368,8 @@ struct TimePlotResult {
 // scaling and the watt-hours (each record adding its own interval x watts /
 // 3600, as the day's summary counts them) cover every record F .. L; the
 // extremes for the MAX/MIN labels cover those of them that measured
-// something (recordMeasured of their interval).  The start time is that of record F
-// (at least record 1), the finish time that of record L (at most the last
+// readings of their own day (recordCountsInHighs of their time and
+// interval).  The start time is that of record F (at least record 1), the finish time that of record L (at most the last
 // record).  A range of one record or none is Empty; a minimumSpan window
 // refuses a range of one record too (NotEnoughData, times written).
 TimePlotResult plotByTime(const GraphRecordSet& set, const TimePlotLayout& layout, int scaledMode,

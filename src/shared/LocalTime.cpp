@@ -44,4 +44,55 @@ LocalTime addSeconds(const LocalTime& t, long long seconds)
     return LocalTime{out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec};
 }
 
+double dayFraction(int hour, int minute, int second)
+{
+    return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+namespace {
+
+std::string_view trimSpacesAndTabs(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// 1 or 2 decimal digits, nothing else.
+std::optional<int> twoDigits(std::string_view s)
+{
+    if (s.empty() || s.size() > 2)
+        return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+} // namespace
+
+std::optional<int> clockField(std::string_view text) { return twoDigits(trimSpacesAndTabs(text)); }
+
+std::optional<double> parseTimeOfDay(std::string_view text)
+{
+    text = trimSpacesAndTabs(text);
+    const auto c1 = text.find(':');
+    if (c1 == std::string_view::npos)
+        return std::nullopt;
+    const auto c2 = text.find(':', c1 + 1);
+    const auto h = twoDigits(text.substr(0, c1));
+    const auto m = twoDigits(text.substr(c1 + 1, c2 == std::string_view::npos ? text.npos : c2 - c1 - 1));
+    std::optional<int> s = 0;
+    if (c2 != std::string_view::npos)
+        s = twoDigits(text.substr(c2 + 1));
+    if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59)
+        return std::nullopt;
+    return dayFraction(*h, *m, *s);
+}
+
 } // namespace gv

@@ -16,6 +16,19 @@
 // none carries <L>0</L> and repeats the values before it.  Such a record
 // covers no measured time: it books no energy, raises no high and is no
 // graph's maximum or minimum.
+//
+// A record's readings came in during the seconds its <L> books, or stood
+// on a message at most ReadingStandsSeconds before its tick, so they lie
+// within max(<L>, ReadingStandsSeconds) before it.  The interval that
+// spans midnight is filed, with its energy, in the new day, and a reading
+// can stand into it; records carry their time to the minute, so those
+// stamped within that reach of midnight may hold the day before's readings
+// (at intervals up to 20 s the records of 00:00, at 60 s those of 00:00,
+// at 600 s those of 00:00 to 00:09).  They count in the day's energy, but
+// in none of its highs or graph extremes.
+
+#include <algorithm>
+#include <cmath>
 
 namespace gv {
 
@@ -28,6 +41,17 @@ constexpr double ReadingStandsSeconds = 20;
 // covers measured time, so its values count in totals, highs and graph
 // extremes.
 inline bool recordMeasured(double recordIntervalSeconds) { return recordIntervalSeconds > 0; }
+
+// A record stamped `stampDayFraction` (its <T> as parseTimeOfDay reads it)
+// with the interval `recordIntervalSeconds` holds readings of its own day
+// only and was measured: its values count in the day's highs and a graph's
+// MAX and MIN.
+inline bool recordCountsInHighs(double stampDayFraction, double recordIntervalSeconds)
+{
+    const double stampSeconds = std::round(stampDayFraction * 86400);
+    return recordMeasured(recordIntervalSeconds) &&
+           stampSeconds >= std::max(recordIntervalSeconds, ReadingStandsSeconds);
+}
 
 // The time of a source's last reading, on a steady clock in seconds (any
 // origin, never set back).

@@ -409,13 +409,40 @@ TEST(DayRestore, RecordsOfIntervalsWithoutAMessageRaiseNoHigh)
                       "<C1>21.5</C1><C2>21.5</C2>",
                       "<T>00:00</T><L>0</L><W1>700</W1><W2>0</W2><W3>0</W3><W4>3000</W4><W5>200</W5><W6>0</W6>"
                       "<C1>21.5</C1><C2>21.5</C2>",
-                      "<T>00:00</T><L>10</L><W1>300</W1><W2>0</W2><W3>0</W3><W4>2000</W4><W5>100</W5><W6>0</W6>"
+                      "<T>00:01</T><L>10</L><W1>300</W1><W2>0</W2><W3>0</W3><W4>2000</W4><W5>100</W5><W6>0</W6>"
                       "<C1>21.5</C1><C2>21.5</C2>"}));
     restore(cc);
     EXPECT_EQ(cc.g.MaxMin[17], 300);
     EXPECT_EQ(cc.g.MaxMin[21], 2000);
     EXPECT_EQ(cc.g.MaxMin[22], 100);
     EXPECT_NEAR(cc.g.WattHours[6], 2000.0 * 10 / 3600, 1e-9);
+
+    // Measured records of the day's first minutes may still hold a reading
+    // from before midnight: one that stood into the new day (a Classic
+    // silent since 23:59:51, its 3000 W repeated at 00:00:02 and 00:00:07),
+    // or the interval that spans midnight, which is filed in the new day.
+    // Records carry no seconds, so every record within the reach of such a
+    // reading, the larger of its <L> and 20 s, rounded up to whole minutes,
+    // books its energy but raises no high.  So does one without a time.
+    struct Reach {
+        double interval;
+        std::string last, first; // the last record left out, the first that counts
+    };
+    for (const Reach& c : {Reach{5, "00:00", "00:01"}, Reach{60, "00:00", "00:01"}, Reach{600, "00:09", "00:10"},
+                           Reach{41.3, "00:00", "00:01"}}) {
+        SCOPED_TRACE(c.interval);
+        Rig m(3, c.interval);
+        seedHighsAndLows(m.g);
+        const std::string l = "<L>" + numberText(c.interval) + "</L>";
+        m.writeLog("CC_2010_07_04.txt",
+                   crlf({"<T>00:00</T>" + l + "<W1>3000</W1><W2>0</W2><W3>0</W3>",
+                         "<T>" + c.last + "</T>" + l + "<W1>2500</W1><W2>0</W2><W3>0</W3>",
+                         "<T>" + c.first + "</T>" + l + "<W1>500</W1><W2>0</W2><W3>0</W3>",
+                         l + "<W1>4000</W1><W2>0</W2><W3>0</W3>"}));
+        restore(m);
+        EXPECT_EQ(m.g.MaxMin[17], 500);
+        EXPECT_NEAR(m.g.WattHours[2], (3000 + 2500 + 500 + 4000) * c.interval / 3600, 1e-9);
+    }
 
     // The two-windmill records rebuild amps and powers, the house records
     // powers: the same rule.

@@ -183,11 +183,15 @@ TEST_F(WindmillWindowOpening, WithoutTodaysFileOpensEmptyAndSilent)
 TEST_F(WindmillWindowOpening, TodaysFileShowsEveryMinuteAndDisplayKeepsTheSpan)
 {
     // A record every minute, 00:00 and 23:59 included, 100 W on windmill 1
-    // but 900 W at 00:00, 40 W at 12:00 and 800 W at 12:30; lines without a
-    // valid time come first and are no 00:00 records.
+    // but 1200 W at 00:00, 900 W at 00:01, 40 W at 12:00 and 800 W at 12:30;
+    // lines without a valid time come first and are no 00:00 records.
     std::string text = "<T>24:00</T><L>60</L><V1>25.00</V1><A1>40.0</A1>\r\n<L>60</L><V1>25.00</V1>\r\n";
     for (int m = 0; m < 24 * 60; ++m) {
-        const char* amps = m == 0 ? "36.0" : m == 12 * 60 ? "1.6" : m == 12 * 60 + 30 ? "32.0" : "4.0";
+        const char* amps = m == 0        ? "48.0"
+                           : m == 1       ? "36.0"
+                           : m == 12 * 60 ? "1.6"
+                           : m == 12 * 60 + 30 ? "32.0"
+                                               : "4.0";
         text += "<T>" + gvtest::hhmm(60 * m) + "</T><L>60</L><V1>25.00</V1><A1>" + amps + "</A1>\r\n";
     }
     // Stored in another letter case than the window asks for.
@@ -205,12 +209,13 @@ TEST_F(WindmillWindowOpening, TodaysFileShowsEveryMinuteAndDisplayKeepsTheSpan)
     EXPECT_EQ(span(), "00:00-23:59");
     EXPECT_EQ(w.stime->text(), "00:00");
     EXPECT_EQ(w.ftime->text(), "23:59");
-    // The day's total, as the day's summary counts it: (1437 x 100 W + 900 W
-    // + 40 W + 800 W) for a minute each.
-    EXPECT_EQ(w.wattHourLabel("wh1")->text(), "2424 Wh");
+    // The day's total, as the day's summary counts it: (1436 x 100 W +
+    // 1200 W + 900 W + 40 W + 800 W) for a minute each.
+    EXPECT_EQ(w.wattHourLabel("wh1")->text(), "2442 Wh");
     // The extremes, the scaling and the line cover the same records as the
-    // watt-hours: the first and the last of the span too.  The line runs
-    // from record 1 on the left edge to record 1440 on the right edge.
+    // watt-hours, but the record of 00:00, whose minute may hold a reading
+    // from before midnight, is no extreme.  The line runs from record 1 on
+    // the left edge to record 1440 on the right edge.
     const auto minThenMax = [&w] {
         w.valueLabel("wv")->clicked();
         const std::string min = w.valueLabel("wv")->text().toStdString();
