@@ -127,6 +127,10 @@ bool DaySummary::observe(Global_Declarations& g, WriteWatch& writes, const std::
         day_ = now; // a clock set back takes its date too, so its next midnight counts
     if (!midnight)
         return false;
+    // The highs and lows are the day's: they start again as at start-up, so
+    // the new day shows its own peaks, as a restart on that day rebuilds
+    // them from that day's log alone.  So does a re-lived midnight.
+    seedHighsAndLows(g);
     // The date has its line already: its energy so far is in that line, and
     // what was measured since carries on into the next line.
     if (summaryOfDate(logsFolder, now))
@@ -146,10 +150,6 @@ bool DaySummary::observe(Global_Declarations& g, WriteWatch& writes, const std::
                       true);
     for (int k = 1; k <= 8; ++k)
         g.WattHours[k] = 0;
-    // The highs and lows are the day's too: they start again as at start-up,
-    // so the new day shows its own peaks, as a restart on that day rebuilds
-    // them from that day's log alone.
-    seedHighsAndLows(g);
     return true;
 }
 

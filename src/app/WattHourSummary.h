@@ -39,8 +39,9 @@ std::optional<std::array<double, 11>> summaryOfDate(const std::string& logsFolde
 // a line is due (one short line a day).  At a midnight whose date has no
 // line yet, the line is written and the totals and the highs and lows start
 // again; at one whose date already has a line (the clock was set back and
-// lives that midnight again), nothing is written and the energy and the
-// highs and lows carry on into the next date that gets a line.  A clock set back to an earlier date is no
+// lives that midnight again), nothing is written and the energy carries on
+// into the next date that gets a line, while the highs and lows start again
+// as at every midnight.  A clock set back to an earlier date is no
 // midnight: it writes nothing.  So no date gets a second line and a line
 // dated ahead by a wrong clock holds nothing back.
 //
@@ -55,9 +56,10 @@ public:
     // takes its own date.
     void startDay(const LocalTime& today) { day_ = today; }
 
-    // When `now` falls on a later date than the last one seen and that date
-    // has no line in <logsFolder>/Whours.txt: append the summary line, clear
-    // WattHours(1..8), start MaxMin again (seedHighsAndLows) and return true.
+    // When `now` falls on a later date than the last one seen: start MaxMin
+    // again (seedHighsAndLows); and when that date has no line in
+    // <logsFolder>/Whours.txt, append the summary line, clear
+    // WattHours(1..8) and return true.
     // A failed write goes to `writes`, and to standard error every time, with
     // the whole line to add by hand; the totals are cleared all the same, so
     // the new day starts from zero.

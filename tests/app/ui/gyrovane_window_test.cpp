@@ -472,10 +472,14 @@ TEST_F(MainWindowTest, ShowsTheReadingsOfATypeZeroMessage)
     EXPECT_EQ(maxima->value[0]->text(), "1.0 A");
     EXPECT_EQ(maxima->value[24]->text(), "14.00 V") << "the day's lowest volts";
     // A midnight lived again (the clock set back across it) has its line
-    // already: nothing is written and the day's highs stay.
+    // already: nothing is written, but the day's highs start again as at
+    // every midnight, so 2.0 A sent before it is no high of the new day.
+    const std::string whours = readText(folder + "/logs/Whours.txt");
     win.Timer3_Timer(gv::addSeconds(midnight, -60));
+    win.receiveText("<V>140</V><I>20</I><S>0</S><R>0</R>]");
     win.Timer3_Timer(midnight);
-    EXPECT_EQ(g.MaxMin[0], 1.0);
+    EXPECT_EQ(g.MaxMin, fresh);
+    EXPECT_EQ(readText(folder + "/logs/Whours.txt"), whours);
 }
 
 TEST_F(MainWindowTest, CalibrationSavedFromTheMenuActsOnTheNextMessage)
