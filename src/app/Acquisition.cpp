@@ -35,6 +35,14 @@ std::string_view trimLineEnds(std::string_view text)
 // The 128's sensor groups: sensor 9 fills slots 17..20, sensor 0 21..24.
 const char* sensorName(int group) { return group == 0 ? "sensor 9" : "sensor 0"; }
 
+// The powers of a 128 sensor group: 2..4 for sensor 9, 6..8 for sensor 0.
+int firstSensorPower(int group) { return group == 0 ? 2 : 6; }
+PowerMask sensorPowers(int group)
+{
+    const int first = firstSensorPower(group);
+    return powerBit(first) | powerBit(first + 1) | powerBit(first + 2);
+}
+
 // The 128's live part of a message: its stored totals name every sensor.
 std::string_view withoutStoredTotals(std::string_view message)
 {
@@ -101,6 +109,20 @@ void Acquisition::startAfresh()
     clearReadings(g_);
     for (Sensor& s : sensors_)
         s = Sensor{};
+    silencedSinceTick_ = 0;
+}
+
+PowerMask Acquisition::intervalEnds(double seconds)
+{
+    // In a quiet link nothing is decided: the gap counts for no sensor.
+    if (g_.SystemType == 4 && monitor_.stands(seconds)) {
+        now_ = seconds;
+        for (int group : {0, 1})
+            silenceQuietSensor(group);
+    }
+    const PowerMask silenced = silencedSinceTick_;
+    silencedSinceTick_ = 0;
+    return silenced;
 }
 
 void Acquisition::lampTimerTick()
@@ -378,6 +400,7 @@ void Acquisition::zeroWatts(int group)
         g_.RawValue[n] = 0;
 }
 
+
 bool Acquisition::otherTraffic()
 {
     bool silent = false, speaking = false;
@@ -400,6 +423,8 @@ void Acquisition::sensorHeard(int group)
     Sensor& s = sensors_[group];
     if (s.silent)
         EngineStatus::notify(std::string("Current Cost 128 ") + sensorName(group) + " is heard again");
+    // Heard again in the interval its silence began: its readings count.
+    silencedSinceTick_ &= ~sensorPowers(group);
     s.heard = true;
     s.silent = false;
     s.reading = true;
@@ -413,6 +438,10 @@ void Acquisition::silenceQuietSensor(int group)
         return; // never heard: it keeps its start values
     if (!s.silent && now_ - s.lastHeard >= SensorSilentSeconds) {
         s.silent = true;
+        silencedSinceTick_ |= sensorPowers(group);
+        // Shown as 0 at once, also when no pass follows before the tick.
+        for (int k = firstSensorPower(group); k < firstSensorPower(group) + 3; ++k)
+            g_.ChannelPower[k] = 0;
         EngineStatus::notify(std::string("Current Cost 128 ") + sensorName(group) +
                              " has sent nothing for 60 s: its watts read 0 until it is heard again");
     }
@@ -440,10 +469,9 @@ bool Acquisition::calculate()
     // energy and highs.
     PowerMask withoutReading = 0;
     if (g_.SystemType == 4) {
-        if (!sensors_[0].reading)
-            withoutReading |= powerBit(2) | powerBit(3) | powerBit(4);
-        if (!sensors_[1].reading)
-            withoutReading |= powerBit(6) | powerBit(7) | powerBit(8);
+        for (int group : {0, 1})
+            if (!sensors_[group].reading)
+                withoutReading |= sensorPowers(group);
     }
     const CalcResult res = calculateChannels(g_, check1, withoutReading);
     if (!res.done)

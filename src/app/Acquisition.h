@@ -70,7 +70,10 @@
 // and summed for hours.  Every message of the monitor counts as heard,
 // those of its other sensors and its stored totals too; while neither
 // sensor 9 nor 0 speaks, those messages carry the passes, so the records
-// count the zeros as measured.  Standard error says when it falls silent and
+// count the zeros as measured.  A minute that runs out with no message
+// after it still silences the sensor at the next logging tick
+// (intervalEnds), and the record of the interval in which the silence
+// began reads 0 for it.  Standard error says when it falls silent and
 // when it is heard again.  Time in which nothing at all comes from the
 // monitor (the cable out, the monitor unplugged) is no sensor's silence: a
 // whole message after more than ReadingStandsSeconds without one moves every
@@ -91,6 +94,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Calculation.h"
 #include "app/EngineStatus.h"
 #include "shared/Global_Declarations.h"
 #include "shared/ReadingSpan.h"
@@ -136,6 +140,15 @@ public:
 
     // The 250 ms lamp-off timer: hides both lamps.
     void lampTimerTick();
+
+    // The logging tick at `seconds` (the steady clock of onReceive).  On a
+    // Current Cost 128 a heard sensor whose minute has run out while the
+    // monitor is heard falls silent here, though no message came to say
+    // so: its watts read 0 (RawValue and ChannelPower; the window shows the
+    // readings again).  Returns the powers whose sensor fell silent since
+    // the last tick and has not been heard again, which the tick logs as 0
+    // (TickInput::silenced).
+    PowerMask intervalEnds(double seconds);
 
     // The main window's "System V1" box (power 2 from channel 10's volts).
     bool check1 = false;
@@ -211,6 +224,7 @@ private:
     int readings_ = 0;         // readings taken from the message being handled
     double now_ = 0;           // the time of the read being handled
     Sensor sensors_[2];        // the 128's sensor 9 (slots 17..20) and sensor 0 (21..24)
+    PowerMask silencedSinceTick_ = 0; // powers of sensors that fell silent since the last tick
     ReadingSpan monitor_;      // the 128's last whole message: a longer gap is a quiet link
     std::string messageText_;
     std::string caption_;

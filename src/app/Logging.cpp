@@ -6,6 +6,7 @@
 #include "shared/TaggedText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -92,6 +93,13 @@ TickResult LoggingEngine::tick(const TickInput& in)
             g.AccumulatedWatts[k] = g.LoggedWatts[k];
         status_.ErrorContext = NoValidDataContext;
     }
+    // A source that fell silent in this interval reads 0 in its record,
+    // whether or not a message came after the silence began to carry it.
+    for (int k = 1; k <= 8; ++k)
+        if (in.silenced & powerBit(k)) {
+            g.AccumulatedWatts[k] = 0;
+            g.LoggedWatts[k] = 0;
+        }
 
     // Nothing to log before the first message.  Started from the Start item,
     // logging stops and the sums stay as they are; started automatically, it

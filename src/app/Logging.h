@@ -6,12 +6,14 @@
 // the current local time, and does the showing (message boxes, labels, lamps)
 // the results ask for.
 
+#include "app/Calculation.h"
 #include "app/DayRestore.h"
 #include "app/EngineStatus.h"
 #include "app/WattHourSummary.h"
 #include "shared/Global_Declarations.h"
 #include "shared/LocalTime.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ struct TickInput {
     // messages by: an interval without a message still stands on the last
     // one when it came at most ReadingStandsSeconds before.
     double seconds = 0;
+    // Powers whose source fell silent during this interval (a Current Cost
+    // 128 sensor whose minute ran out, Acquisition::intervalEnds): the
+    // record of the interval in which the silence began logs 0 for them,
+    // whatever passes or repeated values the interval holds.
+    PowerMask silenced = 0;
 };
 
 // What the main window has to do after a tick.

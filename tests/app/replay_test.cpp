@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -41,6 +42,23 @@ int occurrences(const std::string& text, const std::string& what)
 int countLines(const std::string& text) { return occurrences(text, "\r\n"); }
 
 const LocalTime BeforeMidnight{2026, 7, 4, 23, 59, 0};
+
+// A script that sends each message at its second from the start (in time
+// order) and then waits until `end`.
+std::string timeline(std::vector<std::pair<double, std::string>> sends, double end)
+{
+    std::sort(sends.begin(), sends.end());
+    std::ostringstream s;
+    double now = 0;
+    for (const auto& [at, message] : sends) {
+        if (at > now)
+            s << "wait " << at - now << "\n";
+        s << "send " << message << "\n";
+        now = std::max(now, at);
+    }
+    s << "wait " << end - now << "\n";
+    return s.str();
+}
 
 } // namespace
 
@@ -291,13 +309,15 @@ TEST(Replay, ACurrentCost128SensorCountsOnlyItsOwnReadings)
     EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-9);
 
     // Sensor 9 falls silent while sensor 0 goes on: its 100 W stand until
-    // the silence rule zeroes them, and its 0 W are then measured.
+    // the silence rule zeroes them, and its 0 W are then measured.  Its
+    // last message came at 00:01:57, so its minute ran out at 00:02:57: the
+    // record of 00:02:50 to 00:03:00 already reads 0.
     testing::internal::CaptureStderr();
     std::istringstream silence("repeat 20 6 " + gvtest::cc128Message(0, {500, 0, 0}) + "\\r\\n\n");
     ASSERT_TRUE(r.run(silence));
     testing::internal::GetCapturedStderr();
     const std::string later = readFile(dir.file("logs/CC_2026_07_05.txt")).substr(fifth.size());
-    EXPECT_EQ(occurrences(later, "<L>10</L><W1>100</W1>"), 6) << later;
+    EXPECT_EQ(occurrences(later, "<L>10</L><W1>100</W1>"), 5) << later;
     EXPECT_EQ(later.substr(later.rfind("<T>")), "<T>00:04</T><L>10</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>500</W4>"
                                                 "<W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
 }
@@ -420,6 +440,42 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("sensor 0 has sent nothing for 60 s"), std::string::npos);
     EXPECT_EQ(t.messages(), 11);
     EXPECT_EQ(t.g.RawValue[22], 0);
+
+    // The minute can run out in an interval that no pass follows.  At 6 s,
+    // sensor 0 sends 1000 W every 6 s until 49 s, sensor 9 100 W every 6 s
+    // from 3.5 s but for its message at 111.5 s, an appliance monitor once
+    // at 109.5 s.  Sensor 0's minute runs out at 109 s: the record of 108 to
+    // 114 s reads 0 for it, though no message of sensor 9 or 0 came in it,
+    // and the day books its 1000 W up to 108 s, 30 Wh.  In a variant both
+    // transmitters stop (sensor 9 after 57.5 s) while the appliance monitor
+    // goes on every 6 s: nothing stands after 77.5 s, and the record of the
+    // interval in which sensor 0's minute ran out, before sensor 9's, reads
+    // 0 for it too.
+    const auto cc = [](int sensor, int watts) { return gvtest::cc128Message(sensor, {watts, 0, 0}) + "\\r\\n"; };
+    for (bool bothStop : {false, true}) {
+        SCOPED_TRACE(bothStop ? "both transmitters stop" : "sensor 9 goes on");
+        std::vector<std::pair<double, std::string>> sends;
+        for (double at = 1; at <= 49; at += 6)
+            sends.emplace_back(at, cc(0, 1000));
+        for (double at = 3.5; at < (bothStop ? 58 : 114); at += 6)
+            if (at != 111.5)
+                sends.emplace_back(at, cc(9, 100));
+        for (double at = bothStop ? 4.5 : 109.5; at < 114; at += 6)
+            sends.emplace_back(at, cc(1, 40));
+        TempDir quiet;
+        prepareFolder(quiet.path(), 4, 6, true);
+        Replay s(quiet.path(), LocalTime{2026, 7, 5, 8, 0, 0});
+        testing::internal::CaptureStderr();
+        std::istringstream script(timeline(sends, 114.5));
+        ASSERT_TRUE(s.run(script));
+        testing::internal::GetCapturedStderr();
+        const std::string log = readFile(quiet.file("logs/CC_2026_07_05.txt"));
+        const std::string last = log.substr(log.rfind("<T>"));
+        EXPECT_EQ(last, std::string("<T>08:01</T>") + (bothStop ? "<L>0</L>" : "<L>6</L>") +
+                            "<W1>100</W1><W2>0</W2><W3>0</W3><W4>0</W4><W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
+        EXPECT_NEAR(s.g.WattHours[6], (bothStop ? 72 : 108) * 1000.0 / 3600, 1e-9);
+        EXPECT_EQ(s.g.ChannelPower[6], 0);
+    }
 }
 
 TEST(Replay, MessagesRunTogetherAreNoise)

@@ -58,7 +58,8 @@ void Replay::fireLoggingTick()
 {
     ++ticks_;
     summaryEnabled_ = false; // every tick switches the 5 s timer off
-    TickInput in{now(), dataSeen_, numberText(g.LogDelay), autoStarted_, static_cast<double>(nowMs_) / 1000.0};
+    const double seconds = static_cast<double>(nowMs_) / 1000.0;
+    TickInput in{now(), dataSeen_, numberText(g.LogDelay), autoStarted_, seconds, acq_.intervalEnds(seconds)};
     const TickResult r = log_.tick(in);
     files_.insert(files_.end(), r.filesWritten.begin(), r.filesWritten.end());
     if (r.noDataYet)

@@ -815,6 +815,7 @@ void Gyrovane::Timer1_Timer(const gv::LocalTime& now)
     in.waitForDevice = autoStarted_;
     in.delayText = ss(delay->text());
     in.seconds = steadySeconds();
+    in.silenced = acquisition_->intervalEnds(in.seconds);
     const gv::TickResult r = logging_->tick(in);
     if (r.noDataYet) {
         gv::showMessage(this, QLatin1String(gv::NoDataYetMessage));
@@ -824,8 +825,12 @@ void Gyrovane::Timer1_Timer(const gv::LocalTime& now)
     if (!r.goodDATAcounterText.empty())
         goodDATAcounter->setText(qs(r.goodDATAcounterText));
     // The tick books the interval's energy: show it now, not at the next
-    // message, which may be long in coming when the device has stopped.
-    writeReadings(gv::showWattHours(g_));
+    // message, which may be long in coming when the device has stopped.  A
+    // sensor that fell silent shows its 0 W now too.
+    writeReadings(in.silenced ? gv::showReadings(g_) : gv::showWattHours(g_));
+    if (in.silenced && dataSeen_)
+        if (const auto caption = gv::titleSummary(g_))
+            setWindowTitle(qs(*caption));
     showEngineStatus();
     Timer1->setEnabled(true);
 }
