@@ -71,9 +71,14 @@ TickResult LoggingEngine::tick(const TickInput& in)
     // is booked as measured.  Past it the records say they cover no
     // measured time (<L>0</L>): the engine adds no watt-hours for them, and
     // neither does any reader that rebuilds the day's energy from the log.
+    // After a restart of the timer the interval also holds the time before
+    // the restart.
+    const double interval = g.LogDelay + carried_;
+    carried_ = 0;
+    lastTick_ = in.seconds;
     const bool measured = g.goodDATAcount != 0;
     const bool books = measured || g.LastGoodMessage.stands(in.seconds);
-    const double recordInterval = books ? g.LogDelay : 0.0;
+    const double recordInterval = books ? interval : 0.0;
     if (measured) {
         for (int n = 1; n <= 16; ++n) {
             g.AccumulatedValue[n] = g.AccumulatedValue[n] / g.goodDATAcount;
@@ -138,7 +143,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
         result.goodDATAcounterText = numberText(g.goodDATAcount);
     if (books)
         for (int k = 1; k <= 8; ++k)
-            g.WattHours[k] = g.WattHours[k] + g.AccumulatedWatts[k] * g.LogDelay / 3600;
+            g.WattHours[k] = g.WattHours[k] + g.AccumulatedWatts[k] * interval / 3600;
 
     for (int n = 1; n <= 16; ++n)
         g.AccumulatedValue[n] = 0;
@@ -148,6 +153,17 @@ TickResult LoggingEngine::tick(const TickInput& in)
     }
     g.goodDATAcount = 0;
     return result;
+}
+
+void LoggingEngine::timerRestarted(double seconds, double previousPeriodSeconds)
+{
+    if (!lastTick_)
+        return; // no interval has begun yet: nothing to carry
+    // Since the last restart (or the last tick) the old timer ran for at
+    // most its period, so a computer that slept meanwhile counts none of its
+    // sleep.  One record carries at most one longest interval of it.
+    const double bound = std::min(carried_ + std::max(previousPeriodSeconds, 0.0), LogDelayMax);
+    carried_ = std::round(std::clamp(seconds - *lastTick_, 0.0, bound) * 10) / 10;
 }
 
 bool LoggingEngine::summaryTimer(const LocalTime& now)

@@ -91,6 +91,14 @@ public:
     // One logging tick.
     TickResult tick(const TickInput& in);
 
+    // The logging timer starts its count afresh at `seconds` (steady clock)
+    // with another period (Start with another interval, a new interval
+    // saved under Setup): the time since the last tick, at most the
+    // previous period `previousPeriodSeconds`, is booked by the next tick.
+    // Its record's <L> holds that time (to a tenth of a second) and the new
+    // interval together, and its averages cover both.
+    void timerRestarted(double seconds, double previousPeriodSeconds);
+
     // The 5 s timer: writes the daily watt-hour summary when the date has
     // moved past the day the totals belong to.  Returns true when it wrote.
     bool summaryTimer(const LocalTime& now);
@@ -111,6 +119,8 @@ private:
     Global_Declarations& g_;
     EngineStatus& status_;
     std::string folder_;
+    std::optional<double> lastTick_; // steady-clock time of the last tick
+    double carried_ = 0;             // seconds before a restart of the timer, booked by the next tick
     DaySummary summary_;
     WriteWatch writes_{status_};
 };

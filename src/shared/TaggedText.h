@@ -60,8 +60,11 @@ constexpr double MaxAcceptedMagnitude = 1e9;
 // (the graph windows and the day restore) reads values and intervals so.
 double recordNumber(std::string_view text);
 
-// The longest logging interval the logger writes into a record's <L> item.
-constexpr double MaxRecordInterval = 600;
+// The longest time the logger writes into a record's <L> item: the
+// longest logging interval (600 s), and as much again in the first record
+// after the timer was restarted with another interval, which also books
+// the time before the restart.
+constexpr double MaxRecordInterval = 1200;
 
 // A record's <L> item: its number when it lies in 0..MaxRecordInterval,
 // the seconds a record can cover; anything else is garbled and gives 0, so

@@ -269,6 +269,43 @@ TEST(Replay, AReadingStandsUntilTheNextMessageForAtMostTwentySeconds)
     EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-6);
 }
 
+TEST(Replay, AChangeOfIntervalLosesNoTime)
+{
+    // A Classic at a steady 700 W.  Stop, another interval typed and Start
+    // restart the logging timer: the time since the last tick goes into the
+    // first record after it, its <L> holding that time and the new interval,
+    // so every second up to the last tick is booked, live and after a
+    // restart.  60 s to 6 s at 35.3 s after a tick; 6 s to 5 s (hourly
+    // files) at 5.6 s after one.
+    struct Change {
+        double from;
+        int before; // messages, 6 s apart, before the one that precedes the change
+        double after; // seconds from that message to the change
+        const char* to;
+        std::string file, first;
+        double lastTick;
+    };
+    for (const Change& c : {Change{60, 25, 5.3, "6", "CC_2026_07_05.txt", "<L>41.3</L>", 305.3},
+                            Change{6, 2, 5.6, "5", "CC_2026_07_05_08.txt", "<L>10.6</L>", 167.6}}) {
+        SCOPED_TRACE(c.to);
+        TempDir dir;
+        prepareFolder(dir.path(), 3, c.from, true);
+        Replay r(dir.path(), LocalTime{2026, 7, 5, 8, 0, 0});
+        const std::string classic = gvtest::classicMessage({700, 0, 0}) + "\\r\\n";
+        std::ostringstream script;
+        script << "repeat " << c.before << " 6 " << classic << "\nsend " << classic << "\nwait " << c.after
+               << "\nlogging off\nlogging on " << c.to << "\nwait " << 6 - c.after << "\nrepeat 25 6 " << classic
+               << "\n";
+        std::istringstream in(script.str());
+        ASSERT_TRUE(r.run(in));
+        const std::string log = readFile(dir.file("logs/" + c.file));
+        EXPECT_EQ(occurrences(log, c.first + "<W1>700</W1>"), 1) << log;
+        EXPECT_NEAR(r.g.WattHours[2], 700 * c.lastTick / 3600, 1e-9);
+        Replay again(dir.path(), r.now());
+        EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-9);
+    }
+}
+
 TEST(Replay, ACurrentCost128SensorCountsOnlyItsOwnReadings)
 {
     // Sensor 0 at 3000 W and sensor 9 at 200 W, each every 6 s, sensor 0

@@ -44,13 +44,20 @@ void Replay::send(std::string_view bytes)
     }
 }
 
-void Replay::startLogging(bool automatic)
+void Replay::startLogging(bool automatic, const std::string& typed)
 {
-    const StartLogging s = checkLoggingInterval(numberText(g.LogDelay));
+    const StartLogging s = checkLoggingInterval(typed.empty() ? numberText(g.LogDelay) : typed);
     if (!s.accepted)
         return;
     autoStarted_ = automatic;
-    tickPeriodMs_ = s.timerIntervalMs;
+    g.LogDelay = leadingNumber(s.delayText);
+    // Another period starts the timer's count afresh, as the window's timer
+    // does; the time since the last tick goes into the next record.
+    if (s.timerIntervalMs != tickPeriodMs_) {
+        log_.timerRestarted(static_cast<double>(nowMs_) / 1000.0, static_cast<double>(tickPeriodMs_) / 1000.0);
+        tickPeriodMs_ = s.timerIntervalMs;
+        nextTickMs_ = nowMs_ + tickPeriodMs_;
+    }
     gv::startLogging(g);
 }
 
@@ -184,13 +191,15 @@ bool Replay::run(std::istream& script, std::string* error)
                 wait(s);
             }
         } else if (cmd == "logging") {
-            const std::string v = rest();
+            std::istringstream words(rest());
+            std::string v, typed;
+            words >> v >> typed;
             if (v == "on")
-                startLogging();
-            else if (v == "off")
+                startLogging(false, typed);
+            else if (v == "off" && typed.empty())
                 stopLogging();
             else
-                return fail("logging on|off");
+                return fail("logging on [S]|off");
         } else if (cmd == "check1") {
             const std::string v = rest();
             acq_.check1 = (v == "on");

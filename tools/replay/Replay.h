@@ -10,7 +10,8 @@
 //   send TEXT            the device sends TEXT in one read; escapes \r \n \t
 //                        \\ and \xHH are understood
 //   repeat N S TEXT      N times: send TEXT, then wait S seconds
-//   logging on|off       the Start / Stop menu items (Start uses LogDelay)
+//   logging on [S]|off   the Start / Stop menu items; Start uses LogDelay,
+//                        or S typed into the interval box before it
 //   check1 on|off        the "System V1" box
 //
 // Limits: a script covers at most MaxSimulatedDays of simulated time from
@@ -51,8 +52,9 @@ public:
     // number of seconds does nothing.
     bool wait(double seconds);
     // The Start and Stop items.  `automatic` is the start-up's own start,
-    // which waits for the device's first message instead of stopping.
-    void startLogging(bool automatic = false);
+    // which waits for the device's first message instead of stopping;
+    // `typed` is the interval box's text when it differs from LogDelay.
+    void startLogging(bool automatic = false, const std::string& typed = {});
     void stopLogging()
     {
         autoStarted_ = false;

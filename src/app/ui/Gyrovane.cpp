@@ -606,7 +606,7 @@ bool Gyrovane::loadConfiguration(QString* failure)
     delay->setEnabled(true);
     delay->setText(qs(r.delayText));
     Label1->setText(qs(r.portCaption));
-    Timer1->setInterval(r.loggingIntervalMs);
+    setLoggingPeriod(r.loggingIntervalMs);
     delay->setEnabled(false);
     ErrorString->setVisible(ErrorLogEnabled == 1);
     return r.allRead();
@@ -856,13 +856,22 @@ void Gyrovane::startMENU_Click()
     // dialog would set it: the records' <L>, the watt-hours and the hourly
     // files then agree with the timer, and Exit keeps it.
     g_.LogDelay = gv::leadingNumber(s.delayText);
-    Timer1->setInterval(s.timerIntervalMs);
+    setLoggingPeriod(s.timerIntervalMs);
     delay->setEnabled(false);
     setup->setEnabled(false);
     setup->menuAction()->setEnabled(false);
     startMENU->setEnabled(false);
     stopMENU->setEnabled(true);
     gv::startLogging(g_);
+}
+
+// A new period restarts the logging timer's count: the time since its last
+// tick goes into the next record, so no part of the interval is lost.
+void Gyrovane::setLoggingPeriod(int ms)
+{
+    if (Timer1->running() && ms != Timer1->Interval())
+        logging_->timerRestarted(steadySeconds(), Timer1->Interval() / 1000.0);
+    Timer1->setInterval(ms);
 }
 
 void Gyrovane::stopMENU_Click()

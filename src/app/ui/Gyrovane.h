@@ -194,6 +194,7 @@ private:
     void buildMenus();
     void applyLayout(const gv::SystemLayout& l);
     void startReadingsAfresh(); // a change of type
+    void setLoggingPeriod(int ms); // Timer1's interval
     void writeReadings(const gv::LabelTexts& texts);
     bool openPort();
     void writeSettings(); // hardware.cfg from the shared settings
