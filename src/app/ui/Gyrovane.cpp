@@ -30,6 +30,7 @@
 #include "platform/FrameBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SteadyClock.h"
 #include "platform/Twips.h"
 #include "platform/WidgetColours.h"
 #include "shared/ConfigFiles.h"
@@ -107,8 +108,7 @@ Gyrovane::Gyrovane(gv::Global_Declarations& g, gv::EngineStatus& status, QWidget
       folder_(programFolder.isEmpty() ? gv::programFolder() : programFolder)
 {
     setObjectName(QStringLiteral("Gyrovane"));
-    clock_.start();
-    steadySeconds = [this] { return static_cast<double>(clock_.elapsed()) / 1000.0; };
+    steadySeconds = [] { return gv::steadySecondsCountingSuspend(); };
     buildWidgets();
     buildMenus();
 

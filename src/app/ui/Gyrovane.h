@@ -9,7 +9,6 @@
 #include "app/MainLayout.h"
 #include "shared/Global_Declarations.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -179,8 +178,9 @@ public:
     QString ErrorContext;
     QString MessageText;         // the last framed logger message
     bool dataSeen() const { return dataSeen_; }
-    // The time of each read on a steady clock (any origin, never set back),
-    // for the 128's silent sensors: seconds since the window was made.
+    // The time of each read and each logging tick on a steady clock (any
+    // origin, never set back, counting suspended time): how long a reading
+    // stands and the 128's quiet links and silent sensors go by it.
     std::function<double()> steadySeconds;
 
     // The port-problem message of the start-up.
@@ -211,7 +211,6 @@ private:
     QString folder_;
     std::unique_ptr<gv::Acquisition> acquisition_;
     std::unique_ptr<gv::LoggingEngine> logging_;
-    QElapsedTimer clock_;          // steadySeconds() unless replaced
     bool dataSeen_ = false;        // a message has been calculated since start-up
     bool autoStarted_ = false;     // logging was started by the start-up, not from the menu
     bool logOKRed_ = false;        // once red, the error lamp stays red
