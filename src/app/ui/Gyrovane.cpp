@@ -559,15 +559,23 @@ void Gyrovane::Form_Load()
 // Why the port did not open, with the device it stands for and the system's
 // reason: "Permission denied" (the user may not use serial devices),
 // "No such file or directory" (nothing plugged in there, or a wrong link).
+// Without a "COMn" entry in the program folder it says so first: an owner
+// who made (or mistyped) that link learns it was not found there.
 QString Gyrovane::portFailureText() const
 {
+    const int port = MSComm1->commPort();
     QString device = MSComm1->devicePath();
-    const QFileInfo entry(device);
-    if (entry.isSymLink())
-        device += QStringLiteral(" -> ") + entry.symLinkTarget();
-    return QStringLiteral("serial port %1 (%2) did not open: %3")
-        .arg(MSComm1->commPort())
-        .arg(device, MSComm1->errorString());
+    const QString entry = QStringLiteral("COM%1").arg(port);
+    const QFileInfo info(device);
+    if (info.isSymLink())
+        device += QStringLiteral(" -> ") + info.symLinkTarget();
+#ifndef Q_OS_WIN
+    if (MSComm1->devicePath() != folder_ + QLatin1Char('/') + entry)
+        return QStringLiteral("serial port %1: no %2 entry in the program folder %3; %4, tried instead, did not open: %5")
+            .arg(port)
+            .arg(entry, folder_, device, MSComm1->errorString());
+#endif
+    return QStringLiteral("serial port %1 (%2) did not open: %3").arg(port).arg(device, MSComm1->errorString());
 }
 
 // Trouble the user cannot see in the window: kept in the error record and

@@ -193,7 +193,10 @@ TEST_F(MainWindowTest, APortThatDoesNotExistGivesOneMessageAndNoLoggingButRestor
 
     // The message box names no cause; the error record and standard error
     // carry the device and the system's reason.
-    const std::string why = "start-up stopped: serial port 77 (/dev/ttyS76) did not open: No such file or directory";
+    // Without a COM77 entry in the program folder it says so first: an
+    // owner who made (or mistyped) that link learns it was not found there.
+    const std::string why = "start-up stopped: serial port 77: no COM77 entry in the program folder " +
+                            folder.toStdString() + "; /dev/ttyS76, tried instead, did not open: No such file or directory";
     ASSERT_FALSE(status.errors.empty());
     EXPECT_EQ(status.errors.back(), why);
     EXPECT_NE(err.find("Gyrovane: " + why + "\n"), std::string::npos) << err;
@@ -246,7 +249,11 @@ TEST_F(MainWindowTest, AnAutomaticStartWaitsForAPortThatAppearsLate)
     ASSERT_EQ(messages, QStringList{Gyrovane::portProblemText()});
     EXPECT_TRUE(w->MSComm1->portOpen());
     EXPECT_EQ(w->MSComm1->devicePath(), folder + "/COM4");
-    EXPECT_NE(err.find("serial port 4 (" + folder.toStdString() + "/ttyS3) did not open"), std::string::npos) << err;
+    EXPECT_NE(err.find("serial port 4: no COM4 entry in the program folder " + folder.toStdString() + "; " +
+                       folder.toStdString() + "/ttyS3, tried instead, did not open: No such file or directory; "
+                       "trying again until it opens"),
+              std::string::npos)
+        << err;
     // The rest of the start-up ran: logging on, the timer at the interval,
     // the box locked.
     EXPECT_EQ(g.LoggingOn, 1);
