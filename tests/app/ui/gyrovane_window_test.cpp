@@ -647,6 +647,41 @@ TEST_F(MainWindowTest, AChangeOfTypeStartsTheReadingsAfresh)
     EXPECT_EQ(after.substr(after.rfind("<T>")),
               hm + "<L>10</L><W1>0</W1><W2>0</W2><W3>0</W3><W4>1000</W4><W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
     EXPECT_EQ(g.MaxMin[17], 0);
+
+    // Both sensors summed, then the Classic in mid-interval: the 128's
+    // watts are in neither its first record nor its energy.
+    const auto lastRecord = [&] {
+        const std::string s = readText(folder + "/logs/CC_" + QString::fromStdString(gv::dayName(t)) + ".txt");
+        return s.substr(s.rfind("<T>"));
+    };
+    now = 20;
+    win.receiveText(QByteArray::fromStdString(gvtest::cc128Message(9, {200, 0, 0}) + "\r\n"));
+    now = 21;
+    win.receiveText(QByteArray::fromStdString(gvtest::cc128Message(0, {1000, 0, 0}) + "\r\n"));
+    const double clamp = g.WattHours[2], house = g.WattHours[6];
+    win.setsystem_Click(3);
+    win.loadConfiguration();
+    now = 22;
+    win.receiveText(QByteArray::fromStdString(gvtest::classicMessage({300, 0, 0}) + "\r\n"));
+    now = 25;
+    win.Timer1_Timer(t);
+    EXPECT_EQ(lastRecord(),
+              hm + "<L>10</L><W1>300</W1><W2>0</W2><W3>0</W3><W4>0</W4><W5>0</W5><W6>0</W6><C1>25.6</C1><C2>0.0</C2>\r\n");
+    EXPECT_NEAR(g.WattHours[2], clamp + 300.0 * 10 / 3600, 1e-9);
+    EXPECT_NEAR(g.WattHours[6], house, 1e-9);
+
+    // Back to the 128, sensor 0 first: sensor 9, not heard since the
+    // change, has no reading in that pass; its record holds its own 200 W.
+    win.setsystem_Click(4);
+    win.loadConfiguration();
+    now = 26;
+    win.receiveText(QByteArray::fromStdString(gvtest::cc128Message(0, {1000, 0, 0}) + "\r\n"));
+    now = 28;
+    win.receiveText(QByteArray::fromStdString(gvtest::cc128Message(9, {200, 0, 0}) + "\r\n"));
+    now = 29;
+    win.Timer1_Timer(t);
+    EXPECT_EQ(lastRecord(),
+              hm + "<L>10</L><W1>200</W1><W2>0</W2><W3>0</W3><W4>1000</W4><W5>0</W5><W6>0</W6><C1>21.5</C1><C2>21.5</C2>\r\n");
 }
 
 TEST_F(MainWindowTest, TextFromBeforeThePortOpenedIsNoMessage)
