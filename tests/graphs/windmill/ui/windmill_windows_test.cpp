@@ -746,6 +746,15 @@ TEST_F(WindmillWindowOutputs, CollationOnPickingTheNextDay)
     EXPECT_EQ(readFile(site.logs("WDWattHours.txt")),
               crlf({"daily windmill DEMO watthours for these dates", "", "WD_2026_12_07.txt  ,  00361",
                     "WD_2026_12_08.txt  ,  00040", "WD_2026_12_09.txt  ,  00120"}));
+    // Records stamped to the second count up to the day's last one: 2 Wh
+    // at 23:59:30.
+    writeFile(site.logs("WD_2026_12_10.txt"), minuteRecords(DayFamily::WD, 60, 24, 5, 60) +
+                                                  "<T>23:59:30</T><L>60</L><V>24.00</V><I>5.0</I><R>300</R><S>6</S>\r\n");
+    ASSERT_TRUE(d.pickFile("WD_2026_12_10.txt"));
+    ASSERT_TRUE(d.pickFile("WD_2026_12_08.txt"));
+    EXPECT_EQ(readFile(site.logs("WDWattHours.txt")),
+              crlf({"daily windmill DEMO watthours for these dates", "", "WD_2026_12_07.txt  ,  00361",
+                    "WD_2026_12_08.txt  ,  00040", "WD_2026_12_09.txt  ,  00120", "WD_2026_12_10.txt  ,  00122"}));
 
     // GraphGV writes the day's total over its windmills, first run included.
     writeFile(site.logs("GV_2026_12_07.txt"), minuteRecords(DayFamily::GV, 361, 36, 10, 10));
