@@ -848,10 +848,13 @@ TEST_F(MainWindowTest, LogsAfterData)
 {
     setItem(folder, "hardware.cfg", "LogDelay", "20");
     Gyrovane& win = start();
+    double now = 0;
+    win.steadySeconds = [&now] { return now; };
     passTheFirstTail();
     win.receiveText("<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
     win.startMENU_Click();
     EXPECT_EQ(text(Reading::Whours0), "0 Wh");
+    now = 20;
     win.Timer1_Timer();
     EXPECT_TRUE(messages.isEmpty());
     // The tick shows the energy it booked, with no message after it; the
@@ -867,21 +870,44 @@ TEST_F(MainWindowTest, LogsAfterData)
 
     // An interval typed before Start is the logging interval, fractions of
     // a second and all: the timer, the records' <L>, the watt-hours and the
-    // hourly files agree, and Exit keeps it.
+    // hourly files agree, and Exit keeps it.  The new period restarts the
+    // timer: the 7.3 s since the last tick go into the next record.
     win.stopMENU_Click();
     win.delay->setText("2.5");
+    now = 27.3;
     win.startMENU_Click();
     EXPECT_EQ(win.Timer1->Interval(), 2500);
     EXPECT_EQ(g.LogDelay, 2.5);
     win.receiveText("<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
-    const gv::LocalTime now = gv::localNow();
-    win.Timer1_Timer(now);
-    const QString hourly = folder + "/logs/WD_" + QString::fromStdString(gv::dayName(now)) + "_" +
-                           QString::fromStdString(gv::hourMinute(now).substr(0, 2)) + ".txt";
+    const gv::LocalTime clock = gv::localNow();
+    now = 29.8;
+    win.Timer1_Timer(clock);
+    const QString hourly = folder + "/logs/WD_" + QString::fromStdString(gv::dayName(clock)) + "_" +
+                           QString::fromStdString(gv::hourMinute(clock).substr(0, 2)) + ".txt";
+    EXPECT_NE(readText(hourly).find("</T><L>9.8</L><V>25.30</V>"), std::string::npos) << hourly.toStdString();
+    EXPECT_NEAR(g.WattHours[1], 25.3 * 4.26 * 29.8 / 3600, 1e-9);
+    now = 32.3;
+    win.Timer1_Timer(clock);
     EXPECT_NE(readText(hourly).find("</T><L>2.5</L><V>25.30</V>"), std::string::npos) << hourly.toStdString();
-    EXPECT_NEAR(g.WattHours[1], 25.3 * 4.26 * 22.5 / 3600, 1e-9);
+
+    // A new interval saved under Setup > setup Hardware restarts it too.
+    win.stopMENU_Click();
+    setItem(folder, "hardware.cfg", "LogDelay", "6");
+    now = 33.3;
+    win.SetupHardware_Click();
+    EXPECT_EQ(win.Timer1->Interval(), 6000);
+    now = 39.3;
+    win.Timer1_Timer(clock);
+    EXPECT_NEAR(g.WattHours[1], 25.3 * 4.26 * 39.3 / 3600, 1e-9);
+
+    // The steady clock counts the time the computer was suspended: after a
+    // night asleep the evening's last reading does not stand for the first
+    // tick, which books nothing.
+    now += 8 * 3600;
+    win.Timer1_Timer(clock);
+    EXPECT_NEAR(g.WattHours[1], 25.3 * 4.26 * 39.3 / 3600, 1e-9);
     win.exitmenu_Click();
-    EXPECT_NE(readText(folder + "/hardware.cfg").find("<LogDelay>2.5</LogDelay>"), std::string::npos);
+    EXPECT_NE(readText(folder + "/hardware.cfg").find("<LogDelay>6</LogDelay>"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ExitWritesTheSettingsAndTheCloseBoxDoesNot)
