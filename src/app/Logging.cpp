@@ -159,6 +159,12 @@ void LoggingEngine::timerRestarted(double seconds, double previousPeriodSeconds)
 {
     if (!lastTick_)
         return; // no interval has begun yet: nothing to carry
+    // Time without a message and without a standing reading (the ticks
+    // while the splash window is up at start-up) measured nothing.
+    if (g_.goodDATAcount == 0 && !g_.LastGoodMessage.stands(seconds)) {
+        carried_ = 0;
+        return;
+    }
     // Since the last restart (or the last tick) the old timer ran for at
     // most its period, so a computer that slept meanwhile counts none of its
     // sleep.  One record carries at most one longest interval of it.

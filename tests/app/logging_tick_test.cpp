@@ -69,6 +69,28 @@ TEST(LoggingTick, IntervalWithoutMessageLogsPreviousValuesAndAddsNoEnergy)
     EXPECT_DOUBLE_EQ(r.g.WattHours[1], wh + 13.0 * 10 / 3600);
 }
 
+TEST(LoggingTick, ARestartOfTheTimerCarriesOnlyTimeThatHeldAReading)
+{
+    // At start-up the timer ticks every second while the splash window is
+    // up, then takes the logging interval: that half second held no
+    // message, so the first record books its interval alone.
+    Rig r(1, 60);
+    r.engine.tick(TickInput{at(10, 0), false, "60", true, 1.0});
+    r.engine.timerRestarted(1.5, 1);
+    r.message(13.0, 5.0);
+    r.engine.tick(TickInput{at(10, 1), true, "60", false, 61.5});
+    EXPECT_NEAR(r.g.WattHours[1], 65.0 * 60 / 3600, 1e-9);
+    // A restart 8.5 s after a tick with a message in them carries them.
+    r.message(13.0, 5.0);
+    r.engine.timerRestarted(70, 60);
+    r.g.LogDelay = 6;
+    r.engine.tick(TickInput{at(10, 2), true, "6", false, 76});
+    EXPECT_NEAR(r.g.WattHours[1], 65.0 * (60 + 14.5) / 3600, 1e-9);
+    const std::string log = r.log("GV_2010_07_04.txt");
+    EXPECT_NE(log.find("<T>10:01</T><L>60</L>"), std::string::npos) << log;
+    EXPECT_NE(log.find("<T>10:02</T><L>14.5</L>"), std::string::npos) << log;
+}
+
 TEST(LoggingTick, StoppedLoggingStillIntegratesButWritesNothing)
 {
     Rig r(0, 10);

@@ -871,14 +871,16 @@ TEST_F(MainWindowTest, LogsAfterData)
     // An interval typed before Start is the logging interval, fractions of
     // a second and all: the timer, the records' <L>, the watt-hours and the
     // hourly files agree, and Exit keeps it.  The new period restarts the
-    // timer: the 7.3 s since the last tick go into the next record.
+    // timer: the 7.3 s since the last tick, which hold a message, go into
+    // the next record.
     win.stopMENU_Click();
     win.delay->setText("2.5");
+    now = 25;
+    win.receiveText("<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
     now = 27.3;
     win.startMENU_Click();
     EXPECT_EQ(win.Timer1->Interval(), 2500);
     EXPECT_EQ(g.LogDelay, 2.5);
-    win.receiveText("<V>253</V><I>42.6</I><S>52.5</S><R>15004</R>]");
     const gv::LocalTime clock = gv::localNow();
     now = 29.8;
     win.Timer1_Timer(clock);
