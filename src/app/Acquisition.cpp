@@ -110,6 +110,7 @@ void Acquisition::startAfresh()
     for (Sensor& s : sensors_)
         s = Sensor{};
     silencedSinceTick_ = 0;
+    heardSinceTick_ = 0;
 }
 
 PowerMask Acquisition::intervalEnds(double seconds)
@@ -120,8 +121,12 @@ PowerMask Acquisition::intervalEnds(double seconds)
         for (int group : {0, 1})
             silenceQuietSensor(group);
     }
-    const PowerMask silenced = silencedSinceTick_;
+    // A sensor heard in this interval (at intervals above a minute, before
+    // its silence began, or again after it) has readings of its own in it:
+    // its record averages them with the zeros that followed.
+    const PowerMask silenced = silencedSinceTick_ & ~heardSinceTick_;
     silencedSinceTick_ = 0;
+    heardSinceTick_ = 0;
     return silenced;
 }
 
@@ -423,8 +428,7 @@ void Acquisition::sensorHeard(int group)
     Sensor& s = sensors_[group];
     if (s.silent)
         EngineStatus::notify(std::string("Current Cost 128 ") + sensorName(group) + " is heard again");
-    // Heard again in the interval its silence began: its readings count.
-    silencedSinceTick_ &= ~sensorPowers(group);
+    heardSinceTick_ |= sensorPowers(group);
     s.heard = true;
     s.silent = false;
     s.reading = true;

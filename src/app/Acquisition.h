@@ -73,7 +73,8 @@
 // count the zeros as measured.  A minute that runs out with no message
 // after it still silences the sensor at the next logging tick
 // (intervalEnds), and the record of the interval in which the silence
-// began reads 0 for it.  Standard error says when it falls silent and
+// began reads 0 for it, unless the sensor was heard in that interval
+// (only possible at intervals above a minute).  Standard error says when it falls silent and
 // when it is heard again.  Time in which nothing at all comes from the
 // monitor (the cable out, the monitor unplugged) is no sensor's silence: a
 // whole message after more than ReadingStandsSeconds without one moves every
@@ -146,8 +147,9 @@ public:
     // monitor is heard falls silent here, though no message came to say
     // so: its watts read 0 (RawValue and ChannelPower; the window shows the
     // readings again).  Returns the powers whose sensor fell silent since
-    // the last tick and has not been heard again, which the tick logs as 0
-    // (TickInput::silenced).
+    // the last tick and was not heard in that time, which the tick logs as
+    // 0 (TickInput::silenced): at intervals up to a minute, every sensor
+    // whose silence began in the interval.
     PowerMask intervalEnds(double seconds);
 
     // The main window's "System V1" box (power 2 from channel 10's volts).
@@ -225,6 +227,7 @@ private:
     double now_ = 0;           // the time of the read being handled
     Sensor sensors_[2];        // the 128's sensor 9 (slots 17..20) and sensor 0 (21..24)
     PowerMask silencedSinceTick_ = 0; // powers of sensors that fell silent since the last tick
+    PowerMask heardSinceTick_ = 0;    // powers of sensors heard since the last tick
     ReadingSpan monitor_;      // the 128's last whole message: a longer gap is a quiet link
     std::string messageText_;
     std::string caption_;

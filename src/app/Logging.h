@@ -41,10 +41,11 @@ struct TickInput {
     // messages by: an interval without a message still stands on the last
     // one when it came at most ReadingStandsSeconds before.
     double seconds = 0;
-    // Powers whose source fell silent during this interval (a Current Cost
-    // 128 sensor whose minute ran out, Acquisition::intervalEnds): the
-    // record of the interval in which the silence began logs 0 for them,
-    // whatever passes or repeated values the interval holds.
+    // Powers whose source fell silent during this interval without a
+    // message of its own in it (a Current Cost 128 sensor whose minute ran
+    // out, Acquisition::intervalEnds): the record of the interval in which
+    // the silence began logs 0 for them, whatever passes or repeated
+    // values the interval holds.
     PowerMask silenced = 0;
 };
 

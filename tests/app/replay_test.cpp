@@ -513,6 +513,20 @@ TEST(Replay, ACurrentCost128SensorThatFallsSilentReadsZeroUntilHeardAgain)
         EXPECT_NEAR(s.g.WattHours[6], (bothStop ? 72 : 108) * 1000.0 / 3600, 1e-9);
         EXPECT_EQ(s.g.ChannelPower[6], 0);
     }
+    // At intervals above a minute a sensor can be heard and fall silent in
+    // one interval: its own readings in it count, averaged with the zeros.
+    TempDir ten;
+    prepareFolder(ten.path(), 4, 600, true);
+    Replay m(ten.path(), LocalTime{2026, 7, 5, 8, 0, 0});
+    std::string both;
+    for (int i = 0; i < 17; ++i)
+        both += "send " + cc(0, 1000) + "\nwait 3\nsend " + cc(9, 100) + "\nwait 3\n";
+    std::istringstream minutes(both + "repeat 83 6 " + cc(9, 100) + "\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(m.run(minutes));
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(readFile(ten.file("logs/CC_2026_07_05.txt")).find("<T>08:10</T><L>600</L><W1>100</W1><W2>0</W2><W3>0</W3><W4>368</W4>"),
+              std::string::npos);
 }
 
 TEST(Replay, MessagesRunTogetherAreNoise)
