@@ -405,7 +405,6 @@ void Acquisition::zeroWatts(int group)
         g_.RawValue[n] = 0;
 }
 
-
 bool Acquisition::otherTraffic()
 {
     bool silent = false, speaking = false;

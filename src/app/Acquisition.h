@@ -74,8 +74,8 @@
 // after it still silences the sensor at the next logging tick
 // (intervalEnds), and the record of the interval in which the silence
 // began reads 0 for it, unless the sensor was heard in that interval
-// (only possible at intervals above a minute).  Standard error says when it falls silent and
-// when it is heard again.  Time in which nothing at all comes from the
+// (only possible at intervals above a minute).  Standard error says when
+// it falls silent and when it is heard again.  Time in which nothing at all comes from the
 // monitor (the cable out, the monitor unplugged) is no sensor's silence: a
 // whole message after more than ReadingStandsSeconds without one moves every
 // sensor's last-heard time forward by that gap, so the sensor heard first

@@ -571,7 +571,8 @@ QString Gyrovane::portFailureText() const
         device += QStringLiteral(" -> ") + info.symLinkTarget();
 #ifndef Q_OS_WIN
     if (MSComm1->devicePath() != folder_ + QLatin1Char('/') + entry)
-        return QStringLiteral("serial port %1: no %2 entry in the program folder %3; %4, tried instead, did not open: %5")
+        return QStringLiteral("serial port %1: no %2 entry in the program folder %3; "
+                              "%4, tried instead, did not open: %5")
             .arg(port)
             .arg(entry, folder_, device, MSComm1->errorString());
 #endif
