@@ -58,11 +58,22 @@ TickResult LoggingEngine::tick(const TickInput& in)
     TickResult result;
     Global_Declarations& g = g_;
 
+    // A tick that comes long after its interval's end (the computer slept
+    // through it) stands for the interval's own time: the readings from
+    // before the sleep are recorded, dated and booked when they stood.
+    LocalTime now = in.now;
+    if (intervalStart_) {
+        const double late = in.seconds - (*intervalStart_ + g.LogDelay);
+        if (late > ReadingStandsSeconds)
+            now = addSeconds(in.now, -std::llround(late));
+    }
+    intervalStart_ = in.seconds;
+
     // A new date closes the previous day's totals before this interval's
     // share is counted into the new day.
-    result.daySummaryWritten = summary_.observe(g, writes_, logsFolder(), in.now);
+    result.daySummaryWritten = summary_.observe(g, writes_, logsFolder(), now);
 
-    const std::string day = logDayName(in.now, g.LogDelay);
+    const std::string day = logDayName(now, g.LogDelay);
 
     // Interval averages; an interval without a good message repeats the
     // previous averages.  When the device's last message came no more than
@@ -116,7 +127,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
     }
     if (g.LoggingOn == 1 && in.dataSeen) {
         for (LogFamily f : familiesForSystemType(g.SystemType))
-            append(joinPath(logsFolder(), logFileName(f, day)), buildRecord(f, g, in.now, recordInterval),
+            append(joinPath(logsFolder(), logFileName(f, day)), buildRecord(f, g, now, recordInterval),
                    familyCode(f), "Log record", result);
         if (g.SaveExcel == 1) {
             const std::string path = joinPath(excelFolder(), excelFileName(day));
@@ -132,7 +143,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
                     writes_.failed(ExcelKind, "Excel day table not written: " + why);
             }
             if (ready)
-                append(path, excelRow(g, in.now), ExcelKind, "Excel row", result);
+                append(path, excelRow(g, now), ExcelKind, "Excel row", result);
         }
     }
 
@@ -157,6 +168,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
 
 void LoggingEngine::timerRestarted(double seconds, double previousPeriodSeconds)
 {
+    intervalStart_ = seconds;
     if (!lastTick_)
         return; // no interval has begun yet: nothing to carry
     // Time without a message and without a standing reading (the ticks

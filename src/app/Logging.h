@@ -89,7 +89,10 @@ public:
     std::string logsFolder() const;
     std::string excelFolder() const;
 
-    // One logging tick.
+    // One logging tick.  A tick that comes more than ReadingStandsSeconds
+    // after its interval's end on the steady clock (the computer slept
+    // through it) is taken at the interval's end: its record's time, its
+    // day file and the day its energy counts for are those of that moment.
     TickResult tick(const TickInput& in);
 
     // The logging timer starts its count afresh at `seconds` (steady clock)
@@ -121,7 +124,8 @@ private:
     Global_Declarations& g_;
     EngineStatus& status_;
     std::string folder_;
-    std::optional<double> lastTick_; // steady-clock time of the last tick
+    std::optional<double> lastTick_;      // steady-clock time of the last tick
+    std::optional<double> intervalStart_; // ... of the last tick or restart of the timer
     double carried_ = 0;             // seconds before a restart of the timer, booked by the next tick
     DaySummary summary_;
     WriteWatch writes_{status_};

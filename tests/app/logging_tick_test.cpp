@@ -91,6 +91,26 @@ TEST(LoggingTick, ARestartOfTheTimerCarriesOnlyTimeThatHeldAReading)
     EXPECT_NE(log.find("<T>10:02</T><L>14.5</L>"), std::string::npos) << log;
 }
 
+TEST(LoggingTick, ATickAfterASleepStandsForItsIntervalsOwnTime)
+{
+    // The computer sleeps from 23:59:45 to 08:00:00 with messages of the
+    // evening in the interval: the tick after it comes 8 hours late on the
+    // steady clock, and its record, its day and its energy are those of
+    // 23:59:50, when the interval ended.  The next tick closes the day.
+    Rig r(1, 10);
+    r.message(13.0, 5.0);
+    r.engine.tick(TickInput{at(23, 59, 40), true, "10", false, 0});
+    r.message(13.0, 5.0);
+    r.engine.tick(TickInput{at(8, 0, 5, 5), true, "10", false, 8 * 3600 + 25});
+    EXPECT_EQ(r.log("Whours.txt"), "");
+    const std::string record = "<L>10</L><V1>13.00</V1><A1>5.0</A1><A2>0.0</A2><A3>0.0</A3><A4>0.0</A4>"
+                               "<R2>0</R2><R1>0</R1><WS>0</WS>\r\n";
+    EXPECT_EQ(r.log("GV_2010_07_04.txt"), "<T>23:59</T>" + record + "<T>23:59</T>" + record);
+    r.engine.tick(TickInput{at(8, 0, 15, 5), true, "10", false, 8 * 3600 + 35});
+    EXPECT_EQ(r.log("Whours.txt"), whoursLine(std::array<double, 11>{0, 65.0 * 20 / 3600}, at(8, 0, 15, 5)));
+    EXPECT_EQ(r.g.WattHours[1], 0);
+}
+
 TEST(LoggingTick, StoppedLoggingStillIntegratesButWritesNothing)
 {
     Rig r(0, 10);

@@ -875,11 +875,12 @@ void Gyrovane::startMENU_Click()
 }
 
 // A new period restarts the logging timer's count: the time since its last
-// tick goes into the next record, so no part of the interval is lost.
+// tick goes into the next record, so no part of the interval is lost, and
+// the next tick is due one new period from now.
 void Gyrovane::setLoggingPeriod(int ms)
 {
-    if (Timer1->running() && ms != Timer1->Interval())
-        logging_->timerRestarted(steadySeconds(), Timer1->Interval() / 1000.0);
+    if (ms != Timer1->Interval())
+        logging_->timerRestarted(steadySeconds(), Timer1->running() ? Timer1->Interval() / 1000.0 : 0.0);
     Timer1->setInterval(ms);
 }
 
