@@ -62,10 +62,13 @@ TickResult LoggingEngine::tick(const TickInput& in)
     // through it) stands for the interval's own time: the readings from
     // before the sleep are recorded, dated and booked when they stood.
     LocalTime now = in.now;
+    double ended = in.seconds; // the interval's end on the steady clock
     if (intervalStart_) {
         const double late = in.seconds - (*intervalStart_ + g.LogDelay);
-        if (late > ReadingStandsSeconds)
+        if (late > ReadingStandsSeconds) {
             now = addSeconds(in.now, -std::llround(late));
+            ended -= late;
+        }
     }
     intervalStart_ = in.seconds;
 
@@ -88,7 +91,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
     carried_ = 0;
     lastTick_ = in.seconds;
     const bool measured = g.goodDATAcount != 0;
-    const bool books = measured || g.LastGoodMessage.stands(in.seconds);
+    const bool books = measured || g.LastGoodMessage.stands(ended);
     const double recordInterval = books ? interval : 0.0;
     if (measured) {
         for (int n = 1; n <= 16; ++n) {

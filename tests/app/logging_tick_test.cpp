@@ -109,6 +109,14 @@ TEST(LoggingTick, ATickAfterASleepStandsForItsIntervalsOwnTime)
     r.engine.tick(TickInput{at(8, 0, 15, 5), true, "10", false, 8 * 3600 + 35});
     EXPECT_EQ(r.log("Whours.txt"), whoursLine(std::array<double, 11>{0, 65.0 * 20 / 3600}, at(8, 0, 15, 5)));
     EXPECT_EQ(r.g.WattHours[1], 0);
+    // An interval of the evening without a message, whose end came 5 s
+    // after the last one, stands on it as it would have without the sleep.
+    Rig q(1, 10);
+    q.message(13.0, 5.0);
+    q.g.LastGoodMessage.heard(-5);
+    q.engine.tick(TickInput{at(23, 59, 40), true, "10", false, 0});
+    q.engine.tick(TickInput{at(8, 0, 5, 5), true, "10", false, 8 * 3600 + 25});
+    EXPECT_NEAR(q.g.WattHours[1], 65.0 * 20 / 3600, 1e-9);
 }
 
 TEST(LoggingTick, StoppedLoggingStillIntegratesButWritesNothing)
