@@ -400,9 +400,9 @@ void Acquisition::monitorHeard()
 
 void Acquisition::zeroWatts(int group)
 {
-    const int first = group == 0 ? 18 : 22;
-    for (int n = first; n < first + 3; ++n)
-        g_.RawValue[n] = 0;
+    // Power k of a sensor is read into RawValue(16 + k).
+    for (int k = firstSensorPower(group); k < firstSensorPower(group) + 3; ++k)
+        g_.RawValue[16 + k] = 0;
 }
 
 bool Acquisition::otherTraffic()
