@@ -63,14 +63,13 @@ TickResult LoggingEngine::tick(const TickInput& in)
     // before the sleep are recorded, dated and booked when they stood.
     LocalTime now = in.now;
     double ended = in.seconds; // the interval's end on the steady clock
-    if (intervalStart_) {
-        const double late = in.seconds - (*intervalStart_ + g.LogDelay);
-        if (late > ReadingStandsSeconds) {
-            now = addSeconds(in.now, -std::llround(late));
-            ended -= late;
-        }
+    if (intervalOverdue(in.seconds)) {
+        const double late = in.seconds - (*intervalStart_ + intervalPeriod_);
+        now = addSeconds(in.now, -std::llround(late));
+        ended -= late;
     }
     intervalStart_ = in.seconds;
+    intervalPeriod_ = g.LogDelay;
 
     // A new date closes the previous day's totals before this interval's
     // share is counted into the new day.
@@ -169,9 +168,15 @@ TickResult LoggingEngine::tick(const TickInput& in)
     return result;
 }
 
+bool LoggingEngine::intervalOverdue(double seconds) const
+{
+    return intervalStart_ && seconds - (*intervalStart_ + intervalPeriod_) > ReadingStandsSeconds;
+}
+
 void LoggingEngine::timerRestarted(double seconds, double previousPeriodSeconds)
 {
     intervalStart_ = seconds;
+    intervalPeriod_ = g_.LogDelay;
     if (!lastTick_)
         return; // no interval has begun yet: nothing to carry
     // Time without a message and without a standing reading (the ticks

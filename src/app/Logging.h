@@ -92,12 +92,23 @@ public:
     // One logging tick.  A tick that comes more than ReadingStandsSeconds
     // after its interval's end on the steady clock (the computer slept
     // through it) is taken at the interval's end: its record's time, its
-    // day file and the day its energy counts for are those of that moment.
+    // day file and the day its energy counts for are those of that moment,
+    // and the next interval starts at the tick.
     TickResult tick(const TickInput& in);
 
+    // The interval in progress ended more than ReadingStandsSeconds before
+    // `seconds` on the steady clock: the computer slept through its tick.
+    // On waking the window's other timers and the port may run before the
+    // logging timer, so whatever runs first asks this and, when it holds,
+    // ticks first: the interval is closed as of its end, with the messages
+    // from before the sleep only, and the morning's messages and the day's
+    // summary line come after it.
+    bool intervalOverdue(double seconds) const;
+
     // The logging timer starts its count afresh at `seconds` (steady clock)
-    // with another period (Start with another interval, a new interval
-    // saved under Setup): the time since the last tick, at most the
+    // with another period, LogDelay as now set (Start with another
+    // interval, a new interval saved under Setup): the time since the last
+    // tick, at most the
     // previous period `previousPeriodSeconds`, is booked by the next tick
     // when it held a message or a standing reading.
     // Its record's <L> holds that time (to a tenth of a second) and the new
@@ -126,6 +137,7 @@ private:
     std::string folder_;
     std::optional<double> lastTick_;      // steady-clock time of the last tick
     std::optional<double> intervalStart_; // ... of the last tick or restart of the timer
+    double intervalPeriod_ = 0;           // the timer's period since then (LogDelay at that moment)
     double carried_ = 0;             // seconds before a restart of the timer, booked by the next tick
     DaySummary summary_;
     WriteWatch writes_{status_};

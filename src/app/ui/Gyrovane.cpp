@@ -109,6 +109,7 @@ Gyrovane::Gyrovane(gv::Global_Declarations& g, gv::EngineStatus& status, QWidget
 {
     setObjectName(QStringLiteral("Gyrovane"));
     steadySeconds = [] { return gv::steadySecondsCountingSuspend(); };
+    localTime = [] { return gv::localNow(); };
     buildWidgets();
     buildMenus();
 
@@ -504,7 +505,7 @@ void Gyrovane::Form_Load()
     // log, not the device, so they are rebuilt whether the port opened or
     // not: a port set right later under Setup, or one that opens late, must
     // not close the day with the morning missing.
-    const gv::DayRestoreResult restored = logging_->restoreDay(gv::localNow());
+    const gv::DayRestoreResult restored = logging_->restoreDay(localTime());
     if (restored.readFailed) {
         portProblem(QStringLiteral("today's log file could not be read: ") + qs(restored.failedFile));
         return;
@@ -750,6 +751,7 @@ void Gyrovane::MSComm1_OnComm()
 
 void Gyrovane::receiveText(const QByteArray& bytes)
 {
+    closeSleptInterval(localTime());
     acquisition_->check1 = Check1->isChecked();
     const gv::Acquisition::Received r = acquisition_->onReceive(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), steadySeconds());
@@ -809,7 +811,7 @@ void Gyrovane::onDeviceBack()
 
 // ---------------------------------------------------------------- logging
 
-void Gyrovane::Timer1_Timer() { Timer1_Timer(gv::localNow()); }
+void Gyrovane::Timer1_Timer() { Timer1_Timer(localTime()); }
 
 void Gyrovane::Timer1_Timer(const gv::LocalTime& now)
 {
@@ -844,16 +846,18 @@ void Gyrovane::Timer1_Timer(const gv::LocalTime& now)
     Timer1->setEnabled(true);
 }
 
-void Gyrovane::Timer3_Timer() { Timer3_Timer(gv::localNow()); }
+void Gyrovane::Timer3_Timer() { Timer3_Timer(localTime()); }
 
 void Gyrovane::Timer3_Timer(const gv::LocalTime& now)
 {
+    closeSleptInterval(now);
     logging_->summaryTimer(now);
     showEngineStatus();
 }
 
 void Gyrovane::startMENU_Click()
 {
+    closeSleptInterval(localTime());
     const gv::StartLogging s = gv::checkLoggingInterval(ss(delay->text()));
     if (!s.accepted) {
         gv::showMessage(this, QLatin1String(gv::InvalidDelayMessage));
@@ -879,9 +883,24 @@ void Gyrovane::startMENU_Click()
 // the next tick is due one new period from now.
 void Gyrovane::setLoggingPeriod(int ms)
 {
+    closeSleptInterval(localTime());
     if (ms != Timer1->Interval())
         logging_->timerRestarted(steadySeconds(), Timer1->running() ? Timer1->Interval() / 1000.0 : 0.0);
     Timer1->setInterval(ms);
+}
+
+// The logging timer counts no time that the computer slept, so on waking
+// the port and the other timers can run before it.  Whichever comes first
+// finds the interval in progress long past its end and closes it, as of
+// that end and with the evening's messages only; the logging timer then
+// starts a fresh period, so the intervals after the wake begin at the wake.
+void Gyrovane::closeSleptInterval(const gv::LocalTime& now)
+{
+    if (!logging_->intervalOverdue(steadySeconds()))
+        return;
+    Timer1_Timer(now);
+    Timer1->setEnabled(false);
+    Timer1->setEnabled(true);
 }
 
 void Gyrovane::stopMENU_Click()
@@ -971,6 +990,7 @@ static void openModeless(QPointer<QWidget>& slot, Gyrovane* owner, Args&&... arg
 
 void Gyrovane::SetupHardware_Click()
 {
+    closeSleptInterval(localTime());
     MSComm1->setPortOpen(false);
     openModal<ProgramSetup>(this, g_, folder_);
     if (openPort()) {

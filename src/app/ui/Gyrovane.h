@@ -182,6 +182,9 @@ public:
     // origin, never set back, counting suspended time): how long a reading
     // stands and the 128's quiet links and silent sensors go by it.
     std::function<double()> steadySeconds;
+    // The local time of day that the timers, the receive event and the
+    // start-up take as now.
+    std::function<gv::LocalTime()> localTime;
 
     // The port-problem message of the start-up.
     static QString portProblemText();
@@ -195,6 +198,7 @@ private:
     void applyLayout(const gv::SystemLayout& l);
     void startReadingsAfresh(); // a change of type
     void setLoggingPeriod(int ms); // Timer1's interval
+    void closeSleptInterval(const gv::LocalTime& now);
     void writeReadings(const gv::LabelTexts& texts);
     bool openPort();
     void writeSettings(); // hardware.cfg from the shared settings

@@ -3,6 +3,8 @@
 // through the platform hooks.
 #include "app/ui/Gyrovane.h"
 
+#include "app/Logging.h"
+
 #include "config/FirstRun.h"
 #include "config/ui/CALIBRATION.h"
 #include "live/ui/dailyMaximums.h"
@@ -910,6 +912,80 @@ TEST_F(MainWindowTest, LogsAfterData)
     EXPECT_NEAR(g.WattHours[1], 25.3 * 4.26 * 39.3 / 3600, 1e-9);
     win.exitmenu_Click();
     EXPECT_NE(readText(folder + "/hardware.cfg").find("<LogDelay>6</LogDelay>"), std::string::npos);
+}
+
+// The logging timer counts no suspended time, so on waking the summary
+// timer or the port can run before it.  Whichever comes first closes the
+// interval the computer slept through, as of its end, with the evening's
+// messages only: its energy goes into the evening's summary line, the
+// morning's messages into the intervals after the wake, and the new day's
+// count is what a restart on that day rebuilds.
+TEST_F(MainWindowTest, AWakeClosesTheIntervalTheComputerSleptThroughFirst)
+{
+    setItem(folder, "hardware.cfg", "LogDelay", "10");
+    Gyrovane& win = start();
+    double steady = 0;
+    gv::LocalTime clock{2026, 12, 9, 23, 59, 30};
+    win.steadySeconds = [&steady] { return steady; };
+    win.localTime = [&clock] { return clock; };
+    auto at = [&](double s, gv::LocalTime t) {
+        steady = s;
+        clock = t;
+    };
+    const QByteArray evening = "<V>130</V><I>50</I><S>0</S><R>0</R>]";    // 13.0 V x 5.0 A
+    const QByteArray morning = "<V>140</V><I>500</I><S>0</S><R>0</R>]";   // 14.0 V x 50.0 A
+    auto restartCount = [&](const gv::LocalTime& day) {
+        gv::Global_Declarations fresh;
+        gv::EngineStatus quiet;
+        gv::LoggingEngine engine(fresh, quiet, folder.toStdString());
+        engine.restoreDay(day);
+        return fresh.WattHours[1];
+    };
+    auto log = [&](const char* day) { return readText(folder + "/logs/WD_" + day + ".txt"); };
+    const double morningWh = 700.0 * 10 / 3600;
+
+    passTheFirstTail();
+    win.receiveText(evening);
+    win.startMENU_Click();
+    at(10, {2026, 12, 9, 23, 59, 40});
+    win.Timer1_Timer();
+    at(12, {2026, 12, 9, 23, 59, 42});
+    win.receiveText(evening);
+
+    // Asleep from 23:59:45 to 08:00; the summary timer fires first.
+    at(15 + 8 * 3600 + 15, {2026, 12, 10, 8, 0, 0});
+    win.Timer3_Timer();
+    const std::string record = "<T>23:59</T><L>10</L><V>13.00</V><I>5.0</I>";
+    const std::string night1 = log("2026_12_09");
+    EXPECT_EQ(night1.find(record), 0u) << night1;
+    EXPECT_NE(night1.find(record, 1), std::string::npos) << night1;
+    EXPECT_EQ(readText(folder + "/logs/Whours.txt"),
+              "2026_12_10,08:00, Wh1, .4, Wh2, .0 ,Wh3, .0 ,Wh4, .0 ,Wh5, .0 ,Wh6, .0 ,Wh7, .0 ,Wh8, .0 Wh\r\n");
+    EXPECT_EQ(g.WattHours[1], 0);
+    // The morning's first interval starts at the wake.
+    at(steady + 2, {2026, 12, 10, 8, 0, 2});
+    win.receiveText(morning);
+    at(steady + 8, {2026, 12, 10, 8, 0, 10});
+    win.Timer1_Timer();
+    EXPECT_EQ(log("2026_12_10").rfind("<T>08:00</T><L>10</L><V>14.00</V><I>50.0</I>", 0), 0u) << log("2026_12_10");
+    EXPECT_NEAR(g.WattHours[1], morningWh, 1e-9);
+    EXPECT_NEAR(restartCount(clock), g.WattHours[1], 1e-9);
+
+    // Asleep again from 08:00:15 to 07:00:10 the next day; a message comes
+    // before the tick.  It closes the interval before the sleep without it.
+    at(steady + 2, {2026, 12, 10, 8, 0, 12});
+    win.receiveText(evening);
+    at(steady + 3 + 23 * 3600 - 5, {2026, 12, 11, 7, 0, 10});
+    win.receiveText(morning);
+    const std::string day10 = log("2026_12_10");
+    EXPECT_NE(day10.find("\r\n<T>08:00</T><L>10</L><V>13.00</V><I>5.0</I>"), std::string::npos) << day10;
+    EXPECT_EQ(log("2026_12_11"), "");
+    at(steady + 10, {2026, 12, 11, 7, 0, 20});
+    win.Timer1_Timer();
+    EXPECT_EQ(log("2026_12_11").rfind("<T>07:00</T><L>10</L><V>14.00</V><I>50.0</I>", 0), 0u) << log("2026_12_11");
+    EXPECT_NE(readText(folder + "/logs/Whours.txt").find("\r\n2026_12_11,07:00, Wh1, 2.1, Wh2"), std::string::npos);
+    EXPECT_NEAR(g.WattHours[1], morningWh, 1e-9);
+    EXPECT_NEAR(restartCount(clock), g.WattHours[1], 1e-9);
 }
 
 TEST_F(MainWindowTest, ExitWritesTheSettingsAndTheCloseBoxDoesNot)
