@@ -6,6 +6,7 @@
 #include "shared/TaggedText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -73,7 +74,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
 
     // A new date closes the previous day's totals before this interval's
     // share is counted into the new day.
-    result.daySummaryWritten = summary_.observe(g, writes_, logsFolder(), now);
+    result.daySummaryWritten = turnDay(now);
 
     const std::string day = logDayName(now, g.LogDelay);
 
@@ -192,23 +193,49 @@ void LoggingEngine::timerRestarted(double seconds, double previousPeriodSeconds)
     carried_ = std::round(std::clamp(seconds - *lastTick_, 0.0, bound) * 10) / 10;
 }
 
-bool LoggingEngine::summaryTimer(const LocalTime& now)
+bool LoggingEngine::summaryTimer(const LocalTime& now) { return turnDay(now); }
+
+bool LoggingEngine::turnDay(const LocalTime& now)
 {
-    return summary_.observe(g_, writes_, logsFolder(), now);
+    const DayTurn turn = summary_.observe(g_, writes_, logsFolder(), now);
+    if (!turn.newDate)
+        return false;
+    // Energy measured since the set back, on a date whose line was written
+    // before it, goes on into the next line; a date set back to starts
+    // from its own records, which hold what it had counted.
+    std::array<double, 11> carried{};
+    if (!turn.earlier)
+        carried = g_.WattHours;
+    const auto values = g_.ChannelValue;
+    const auto powers = g_.ChannelPower;
+    g_.WattHours.fill(0);
+    const DayRestoreResult r = countDay(now);
+    g_.ChannelValue = values;
+    g_.ChannelPower = powers;
+    for (int k = 1; k <= 8; ++k)
+        g_.WattHours[k] += carried[k];
+    if (r.readFailed)
+        status_.recordError("the day's log file could not be read: " + r.failedFile);
+    return turn.lineWritten;
+}
+
+DayRestoreResult LoggingEngine::countDay(const LocalTime& day)
+{
+    DayRestoreResult r = restoreDayTotals(g_, logsFolder(), day);
+    // The line that closed the day, dated the next, exists when the clock
+    // was set back into a day already summarised: that line holds the day's
+    // energy up to then, so only what was measured since counts again,
+    // however often the program restarts on the re-lived day.
+    if (const auto closed = summaryOfDate(logsFolder(), addSeconds(day, 24 * 3600)))
+        for (int k = 1; k <= 8; ++k)
+            g_.WattHours[k] = std::max(0.0, g_.WattHours[k] - (*closed)[k]);
+    return r;
 }
 
 DayRestoreResult LoggingEngine::restoreDay(const LocalTime& today)
 {
     summary_.startDay(today);
-    DayRestoreResult r = restoreDayTotals(g_, logsFolder(), today);
-    // The line that closed today, dated tomorrow, exists when the clock was
-    // set back into a day already summarised: that line holds the day's
-    // energy up to then, so only what was measured since counts again,
-    // however often the program restarts on the re-lived day.
-    if (const auto closed = summaryOfDate(logsFolder(), addSeconds(today, 24 * 3600)))
-        for (int k = 1; k <= 8; ++k)
-            g_.WattHours[k] = std::max(0.0, g_.WattHours[k] - (*closed)[k]);
-    return r;
+    return countDay(today);
 }
 
 } // namespace gv

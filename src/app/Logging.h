@@ -127,6 +127,16 @@ public:
     DayRestoreResult restoreDay(const LocalTime& today);
 
 private:
+    // Rebuilds WattHours and the highs from the records of `day` as a
+    // start on that date does (restoreDay): added to WattHours, less the
+    // line that closed the day if it has one.
+    DayRestoreResult countDay(const LocalTime& day);
+    // Looks at the clock for a change of date (DaySummary).  On a new date
+    // its count and highs take in the records it already holds (a clock
+    // set back, a midnight lived again), as a start on it would, and at a
+    // midnight the energy not yet in any line is added; the live readings
+    // stay the device's.  True when the summary line was written.
+    bool turnDay(const LocalTime& now);
     // Appends a record or row to `path`; `kind` names the kind of file for
     // the failure notices (see WriteWatch).
     void append(const std::string& path, const std::string& text, const std::string& kind, const char* what,

@@ -115,26 +115,25 @@ std::optional<std::array<double, 11>> summaryOfDate(const std::string& logsFolde
     return totals;
 }
 
-bool DaySummary::observe(Global_Declarations& g, WriteWatch& writes, const std::string& logsFolder,
-                         const LocalTime& now)
+DayTurn DaySummary::observe(Global_Declarations& g, WriteWatch& writes, const std::string& logsFolder,
+                            const LocalTime& now)
 {
+    DayTurn turn;
     if (!day_) {
         day_ = now;
-        return false;
+        return turn;
     }
-    const bool midnight = laterDate(now, *day_);
-    if (!sameDate(now, *day_))
-        day_ = now; // a clock set back takes its date too, so its next midnight counts
-    if (!midnight)
-        return false;
-    // The highs and lows are the day's: they start again as at start-up, so
-    // the new day shows its own peaks, as a restart on that day rebuilds
-    // them from that day's log alone.  So does a re-lived midnight.
+    if (sameDate(now, *day_))
+        return turn;
+    turn.newDate = true;
+    turn.earlier = !laterDate(now, *day_);
+    day_ = now; // a clock set back takes its date too, so its next midnight counts
+    // The highs and lows are the day's: they start again as at start-up.
     seedHighsAndLows(g);
-    // The date has its line already: its energy so far is in that line, and
-    // what was measured since carries on into the next line.
-    if (summaryOfDate(logsFolder, now))
-        return false;
+    // A date set back to, or one that has its line already: its energy so
+    // far is in its records or that line.
+    if (turn.earlier || summaryOfDate(logsFolder, now))
+        return turn;
 
     const std::string line = whoursLine(g.WattHours, now);
     const std::string path = joinPath(logsFolder, WhoursFileName);
@@ -150,7 +149,8 @@ bool DaySummary::observe(Global_Declarations& g, WriteWatch& writes, const std::
                       true);
     for (int k = 1; k <= 8; ++k)
         g.WattHours[k] = 0;
-    return true;
+    turn.lineWritten = true;
+    return turn;
 }
 
 } // namespace gv

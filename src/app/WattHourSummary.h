@@ -30,6 +30,17 @@ std::string whoursLine(const std::array<double, 11>& wattHours, const LocalTime&
 // negative counts 0.
 std::optional<std::array<double, 11>> summaryOfDate(const std::string& logsFolder, const LocalTime& day);
 
+// What a look at the clock found.
+struct DayTurn {
+    // The date differs from the last one seen: the new date's count and
+    // highs are to be what a start on it rebuilds from its log files.
+    bool newDate = false;
+    // It is an earlier date (the clock was set back across midnight).
+    bool earlier = false;
+    // The summary line of the day that ended was written.
+    bool lineWritten = false;
+};
+
 // Watches the clock for the change of date.  Both the logging tick and the
 // 5 s timer ask it; whichever sees the new date first closes the day that
 // ended, so a night is never missed (no firing near midnight) nor written
@@ -37,18 +48,15 @@ std::optional<std::array<double, 11>> summaryOfDate(const std::string& logsFolde
 //
 // Whours.txt itself says which dates have their line: it is read whenever
 // a line is due (one short line a day).  At a midnight whose date has no
-// line yet, the line is written and the totals and the highs and lows start
-// again; at one whose date already has a line (the clock was set back and
-// lives that midnight again), nothing is written and the energy carries on
-// into the next date that gets a line, while the highs and lows start again
-// as at every midnight.  A clock set back to an earlier date is no
-// midnight: it writes nothing.  So no date gets a second line and a line
-// dated ahead by a wrong clock holds nothing back.
-//
-// Energy carried past a re-lived midnight lives only in memory, in
-// WattHours, until the next line is written: the day restore rebuilds the
-// new date from that date's own log files, so a restart before the next
-// line drops the carried energy.
+// line yet, the line is written and the totals start again from zero; at
+// one whose date already has a line (the clock was set back and lives that
+// midnight again), nothing is written and the energy measured since the
+// set back carries on into the next date that gets a line.  A clock set
+// back to an earlier date is no midnight: it writes nothing.  So no date
+// gets a second line and a line dated ahead by a wrong clock holds nothing
+// back.  At every change of date, either way, the highs and lows start
+// again from their start values; the engine then takes in the records the
+// new date already holds (LoggingEngine).
 class DaySummary {
 public:
     // Takes today as the day whose totals WattHours holds from now on (at
@@ -56,15 +64,14 @@ public:
     // takes its own date.
     void startDay(const LocalTime& today) { day_ = today; }
 
-    // When `now` falls on a later date than the last one seen: start MaxMin
-    // again (seedHighsAndLows); and when that date has no line in
-    // <logsFolder>/Whours.txt, append the summary line, clear
-    // WattHours(1..8) and return true.
+    // When `now` falls on another date than the last one seen: start MaxMin
+    // again (seedHighsAndLows); and when it is a later date that has no
+    // line in <logsFolder>/Whours.txt, append the summary line and clear
+    // WattHours(1..8).
     // A failed write goes to `writes`, and to standard error every time, with
     // the whole line to add by hand; the totals are cleared all the same, so
     // the new day starts from zero.
-    bool observe(Global_Declarations& g, WriteWatch& writes, const std::string& logsFolder,
-                 const LocalTime& now);
+    DayTurn observe(Global_Declarations& g, WriteWatch& writes, const std::string& logsFolder, const LocalTime& now);
 
 private:
     std::optional<LocalTime> day_; // the date last seen

@@ -138,15 +138,23 @@ TEST(DaySummary, ClockSetBackAcrossMidnightWaitsForTheDateToPassAgain)
     r.engine.restoreDay(LocalTime{2026, 7, 4, 22, 0, 0});
     r.g.WattHours[1] = 100;
     EXPECT_TRUE(r.engine.summaryTimer(LocalTime{2026, 7, 5, 0, 0, 5}));
-    r.g.WattHours[1] = 0.5;  // the first half minute of 5 July
-    // The clock is set back to 23:00 on 4 July: no line, and the energy
-    // measured from then on stays in the running totals.
+    r.message(12, 15); // 180 W for 10 s: 0.5 Wh of 5 July, logged
+    r.tick(LocalTime{2026, 7, 5, 0, 1, 0});
+    // The clock is set back to 23:00 on 4 July: no line; the count and the
+    // highs are what a start on 4 July rebuilds (its energy is in the 5 July
+    // line), and the energy measured from then on stays in the running
+    // totals.
     EXPECT_FALSE(r.engine.summaryTimer(LocalTime{2026, 7, 4, 23, 0, 0}));
-    r.g.goodDATAcount = 1;
-    r.g.AccumulatedWatts[1] = 360;
-    EXPECT_FALSE(r.engine.tick(TickInput{LocalTime{2026, 7, 4, 23, 0, 10}, true, "10"}).daySummaryWritten);
+    EXPECT_EQ(r.g.WattHours[1], 0);
+    r.message(24, 15);
+    EXPECT_FALSE(r.tick(LocalTime{2026, 7, 4, 23, 0, 10}).daySummaryWritten);
+    // 5 July lived again takes in its records from before the set back,
+    // count and highs, and the energy carried; the live reading stays.
+    r.g.ChannelPower[1] = 360;
     EXPECT_FALSE(r.engine.summaryTimer(LocalTime{2026, 7, 5, 0, 0, 5}));
     EXPECT_DOUBLE_EQ(r.g.WattHours[1], 1.5);
+    EXPECT_DOUBLE_EQ(r.g.MaxMin[16], 180);
+    EXPECT_DOUBLE_EQ(r.g.ChannelPower[1], 360);
     // 5 July gets one line, with all of its energy, when 6 July begins.
     EXPECT_TRUE(r.engine.summaryTimer(LocalTime{2026, 7, 6, 0, 0, 5}));
     // A clock that jumps forward still closes the day once.

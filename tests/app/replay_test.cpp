@@ -176,12 +176,13 @@ TEST(Replay, RestartWithTheClockSetBackIntoASummarisedDayWritesNoSecondLine)
     Replay third(dir.path(), again.now());
     EXPECT_NEAR(third.g.WattHours[1], again.g.WattHours[1], 0.05);
     // 15 more minutes, across the second midnight into 5 July, then a quiet
-    // day: all 35 minutes, and the interval the last message stands for,
-    // go into the line of 6 July.
+    // day: all 35 minutes and the interval the last message stands for
+    // (38.7 Wh), and the first 70 s of 5 July logged before the set back
+    // (1.3 Wh), go into the line of 6 July.
     std::istringstream script("repeat 90 10 " + msg + "\nwait 86400\n");
     ASSERT_TRUE(third.run(script));
     EXPECT_EQ(readFile(dir.file("logs/Whours.txt")),
-              fifth + "2026_07_06,00:00, Wh1, 38.7, Wh2, .0 ,Wh3, .0 ,Wh4, .0 ,Wh5, .0 ,Wh6, .0 ,Wh7, .0 ,Wh8, .0 Wh\r\n");
+              fifth + "2026_07_06,00:00, Wh1, 40.0, Wh2, .0 ,Wh3, .0 ,Wh4, .0 ,Wh5, .0 ,Wh6, .0 ,Wh7, .0 ,Wh8, .0 Wh\r\n");
     EXPECT_TRUE(third.status.errors.empty());
 }
 
