@@ -276,22 +276,28 @@ TEST(Replay, AChangeOfIntervalLosesNoTime)
     // restart the logging timer: the time since the last tick goes into the
     // first record after it, its <L> holding that time and the new interval,
     // so every second up to the last tick is booked, live and after a
-    // restart.  60 s to 6 s at 35.3 s after a tick; 6 s to 5 s (hourly
-    // files) at 5.6 s after one.
+    // restart.  60 s to 6 s at 35.3 s after a tick, also after the tick of
+    // 23:59:30: the restarted timer's first tick, at 00:00:11, is on time,
+    // so its record and its 41.3 s of energy belong to the new day; 6 s to
+    // 5 s (hourly files) at 5.6 s after a tick.
     struct Change {
+        LocalTime start;
         double from;
         int before; // messages, 6 s apart, before the one that precedes the change
         double after; // seconds from that message to the change
         const char* to;
         std::string file, first;
-        double lastTick;
+        double booked; // seconds booked in the last tick's day
     };
-    for (const Change& c : {Change{60, 25, 5.3, "6", "CC_2026_07_05.txt", "<L>41.3</L>", 305.3},
-                            Change{6, 2, 5.6, "5", "CC_2026_07_05_08.txt", "<L>10.6</L>", 167.6}}) {
-        SCOPED_TRACE(c.to);
+    const LocalTime morning{2026, 7, 5, 8, 0, 0}, evening{2026, 7, 4, 23, 57, 30};
+    for (const Change& c :
+         {Change{morning, 60, 25, 5.3, "6", "CC_2026_07_05.txt", "<T>08:02</T><L>41.3</L>", 305.3},
+          Change{evening, 60, 25, 5.3, "6", "CC_2026_07_05.txt", "<T>00:00</T><L>41.3</L>", 305.3 - 120},
+          Change{morning, 6, 2, 5.6, "5", "CC_2026_07_05_08.txt", "<T>08:00</T><L>10.6</L>", 167.6}}) {
+        SCOPED_TRACE(c.first);
         TempDir dir;
         prepareFolder(dir.path(), 3, c.from, true);
-        Replay r(dir.path(), LocalTime{2026, 7, 5, 8, 0, 0});
+        Replay r(dir.path(), c.start);
         const std::string classic = gvtest::classicMessage({700, 0, 0}) + "\\r\\n";
         std::ostringstream script;
         script << "repeat " << c.before << " 6 " << classic << "\nsend " << classic << "\nwait " << c.after
@@ -301,7 +307,7 @@ TEST(Replay, AChangeOfIntervalLosesNoTime)
         ASSERT_TRUE(r.run(in));
         const std::string log = readFile(dir.file("logs/" + c.file));
         EXPECT_EQ(occurrences(log, c.first + "<W1>700</W1>"), 1) << log;
-        EXPECT_NEAR(r.g.WattHours[2], 700 * c.lastTick / 3600, 1e-9);
+        EXPECT_NEAR(r.g.WattHours[2], 700 * c.booked / 3600, 1e-9);
         Replay again(dir.path(), r.now());
         EXPECT_NEAR(again.g.WattHours[2], r.g.WattHours[2], 1e-9);
     }
