@@ -432,12 +432,14 @@ TEST(DayRestore, RecordsOfIntervalsWithoutAMessageRaiseNoHigh)
     // Records carry no seconds, so every record within the reach of such a
     // reading, the larger of its <L> and 20 s, rounded up to whole minutes,
     // books its energy but raises no high.  So does one without a time.
+    // The first record after a change of interval holds the time before
+    // the change as well: up to 1200 s.
     struct Reach {
         double interval;
         std::string last, first; // the last record left out, the first that counts
     };
     for (const Reach& c : {Reach{5, "00:00", "00:01"}, Reach{60, "00:00", "00:01"}, Reach{600, "00:09", "00:10"},
-                           Reach{41.3, "00:00", "00:01"}}) {
+                           Reach{41.3, "00:00", "00:01"}, Reach{641.3, "00:10", "00:11"}}) {
         SCOPED_TRACE(c.interval);
         Rig m(3, c.interval);
         seedHighsAndLows(m.g);

@@ -336,6 +336,14 @@ TEST(GraphTimePlot, WattHoursCoverEveryRecordOfTheSpan)
     plotByTime(set, hidden, 1, model, surface);
     EXPECT_TRUE(surface.lines.empty());
     EXPECT_NEAR(model.WattHours[2], 361.0, 1e-9);
+
+    // The first record after a change of interval also holds the time
+    // before the change, up to 1200 s: all of it is booked.
+    GraphRecordSet changed;
+    readRecords(crlf({rec("01:00", 36, 10, 600), "<T>01:11</T><L>641.3</L><V1>36.00</V1><A1>10.0</A1>"}),
+                wholeDay(), testLayout(), changed);
+    plotByTime(changed, threeSeriesLayout(), 1, model, surface);
+    EXPECT_NEAR(model.WattHours[2], 360 * (600 + 641.3) / 3600, 1e-9);
 }
 
 TEST(GraphTimePlot, ScalesFlatSeriesAndZeroLine)
