@@ -89,6 +89,19 @@ TEST(LoggingTick, ARestartOfTheTimerCarriesOnlyTimeThatHeldAReading)
     const std::string log = r.log("GV_2010_07_04.txt");
     EXPECT_NE(log.find("<T>10:01</T><L>60</L>"), std::string::npos) << log;
     EXPECT_NE(log.find("<T>10:02</T><L>14.5</L>"), std::string::npos) << log;
+    // The computer sleeps 8 hours in an interval of 60 s with a message in
+    // it; on waking a new interval is started before the late tick.  The
+    // old timer ran for at most its 60 s: the sleep is not carried.
+    Rig s(1, 60);
+    s.message(13.0, 5.0);
+    s.engine.tick(TickInput{at(22, 0), true, "60", false, 0});
+    s.message(13.0, 5.0);
+    s.engine.timerRestarted(8 * 3600 + 10, 60);
+    s.g.LogDelay = 6;
+    s.engine.tick(TickInput{at(6, 0, 16, 5), true, "6", false, 8 * 3600 + 16});
+    EXPECT_EQ(s.log("GV_2010_07_05.txt"), "<T>06:00</T><L>66</L><V1>13.00</V1><A1>5.0</A1><A2>0.0</A2><A3>0.0</A3>"
+                                          "<A4>0.0</A4><R2>0</R2><R1>0</R1><WS>0</WS>\r\n");
+    EXPECT_NEAR(s.g.WattHours[1], 65.0 * 66 / 3600, 1e-9);
 }
 
 TEST(LoggingTick, ATickAfterASleepStandsForItsIntervalsOwnTime)
