@@ -3,7 +3,9 @@
 #include <random>
 
 #include "app/Acquisition.h"
+#include "app/Logging.h"
 #include "engine_state.h"
+#include "logging_rig.h"
 #include "support/current_cost_messages.h"
 
 using namespace gv;
@@ -400,6 +402,37 @@ TEST(CurrentCost128, ATailWithoutItsBeginningIsDropped)
     EXPECT_EQ(e.passes, 1);
     EXPECT_EQ(e.g.RawValue[18], 0) << "the incomplete sensor 9 message gave nothing";
     EXPECT_EQ(e.g.RawValue[22], 12);
+}
+
+TEST(CurrentCost128, AChangeOfTypeForgetsASensorThatFellSilent)
+{
+    // Sensor 9 is heard at 3 s, then only sensor 0, every 6 s: at 66 s
+    // sensor 9's minute has run out and it falls silent, in the interval of
+    // 60 to 70 s.  At 67 s the type becomes the Classic, whose clamps take
+    // sensor 9's powers, and its first message comes at 68 s: the record
+    // of the interval holds the Classic's watts, not the 128 sensor's zeros.
+    gvtest::Rig r(4, 10);
+    Acquisition acq(r.g, r.status);
+    const auto tick = [&](int s) {
+        r.engine.tick(TickInput{addSeconds(LocalTime{2010, 7, 4, 8, 0, 0}, s), true, "10", false,
+                                static_cast<double>(s), acq.intervalEnds(s)});
+    };
+    testing::internal::CaptureStderr();
+    acq.onReceive(gvtest::cc128Message(9, {500, 0, 0}) + "\r\n", 3);
+    for (int s = 4; s <= 66; ++s) {
+        if (s % 10 == 0)
+            tick(s);
+        if (s % 6 == 0)
+            acq.onReceive(gvtest::cc128Message(0, {100, 0, 0}) + "\r\n", s);
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("sensor 9 has sent nothing"), std::string::npos);
+    acq.startAfresh();
+    r.g.SystemType = 3;
+    acq.onReceive(kClassic, 68);
+    tick(70);
+    const std::string log = r.log("CC_2010_07_04.txt");
+    EXPECT_EQ(log.substr(log.rfind("<T>")), "<T>08:01</T><L>10</L><W1>345</W1><W2>10</W2><W3>0</W3><W4>0</W4>"
+                                            "<W5>0</W5><W6>0</W6><C1>19.2</C1><C2>0.0</C2>\r\n");
 }
 
 TEST(CurrentCost128, ReversedTagsAbandonWithoutFailing)
