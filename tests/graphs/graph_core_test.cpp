@@ -166,7 +166,8 @@ TEST(GraphReader, LineEndsCrLfLfOrCrAndAbsurdNumbersReadAsGarbled)
     GraphRecordSet set;
     ASSERT_EQ(readRecords(absurd, wholeDay(), testLayout(), set), ReadStatus::Ok);
     ASSERT_EQ(set.RecordCount, 7);
-    // An interval outside the logger's 0..600 s is garbled too.
+    // An interval outside 0..1200 s (the longest a record carries, after a
+    // change of interval) is garbled too.
     EXPECT_EQ(set.interval(5), 0.0);
     EXPECT_EQ(set.interval(6), 0.0);
     EXPECT_EQ(set.interval(7), 600.0);
