@@ -215,7 +215,8 @@ bool LoggingEngine::turnDay(const LocalTime& now)
     for (int k = 1; k <= 8; ++k)
         g_.WattHours[k] += carried[k];
     if (r.readFailed)
-        status_.recordError("the day's log file could not be read: " + r.failedFile);
+        writes_.failed("day files", "a new day's log file could not be read, its count starts without it: " +
+                                        r.failedFile);
     return turn.lineWritten;
 }
 

@@ -108,9 +108,8 @@ public:
     // The logging timer starts its count afresh at `seconds` (steady clock)
     // with another period, LogDelay as now set (Start with another
     // interval, a new interval saved under Setup): the time since the last
-    // tick, at most the
-    // previous period `previousPeriodSeconds`, is booked by the next tick
-    // when it held a message or a standing reading.
+    // tick, at most the previous period `previousPeriodSeconds`, is booked
+    // by the next tick when it held a message or a standing reading.
     // Its record's <L> holds that time (to a tenth of a second) and the new
     // interval together, and its averages cover both.
     void timerRestarted(double seconds, double previousPeriodSeconds);

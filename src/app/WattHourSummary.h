@@ -57,6 +57,11 @@ struct DayTurn {
 // back.  At every change of date, either way, the highs and lows start
 // again from their start values; the engine then takes in the records the
 // new date already holds (LoggingEngine).
+//
+// Energy carried past a re-lived midnight lives only in memory, in
+// WattHours, until the next line is written: it lies in the records of the
+// day before, after that day's line, so a restart before the next line
+// drops it.
 class DaySummary {
 public:
     // Takes today as the day whose totals WattHours holds from now on (at
