@@ -486,16 +486,21 @@ void Gyrovane::Form_Load()
     // The type's caption, menu tick and layout.
     setsystem_Click(g_.SystemType);
 
-    // From here on any failure ends the start-up with the port-problem
-    // message.  The one message covers several causes, so the cause itself
-    // goes to the error record and standard error.
-    auto portProblem = [this](const QString& cause) {
-        reportProblem(QStringLiteral("start-up stopped: ") + cause);
+    // From here on any failure skips the rest of the start-up and shows the
+    // port-problem message.  The one message covers several causes, so the
+    // cause itself goes to the error record and standard error.  The program
+    // runs on: the line says so, whether logging was started (only the last
+    // settings load comes after the automatic start) and what to do.
+    auto portProblem = [this](const QString& cause, const QString& remedy) {
+        const QString state = g_.LoggingOn ? QStringLiteral("the program runs on and logs")
+                                           : QStringLiteral("the program runs on without logging");
+        reportProblem(QStringLiteral("%1, the rest of the start-up skipped (%2): %3").arg(state, remedy, cause));
         gv::showMessage(this, qs(gv::commsProblemMessage()));
     };
+    const QString readAgain = QStringLiteral("start Gyrovane again once the file named can be read");
     // Second configuration load.
     if (!loadConfiguration(&unread)) {
-        portProblem(unread);
+        portProblem(unread, readAgain);
         return;
     }
     // The serial port opens.
@@ -507,7 +512,7 @@ void Gyrovane::Form_Load()
     // not close the day with the morning missing.
     const gv::DayRestoreResult restored = logging_->restoreDay(localTime());
     if (restored.readFailed) {
-        portProblem(QStringLiteral("today's log file could not be read: ") + qs(restored.failedFile));
+        portProblem(QStringLiteral("today's log file could not be read: ") + qs(restored.failedFile), readAgain);
         return;
     }
     if (restored.defaultIntervalUsed)
@@ -519,7 +524,7 @@ void Gyrovane::Form_Load()
     // it opens.  The message still tells of the problem, at the end.
     const bool waitForPort = !portOpened && g_.LogOn == 1;
     if (!portOpened && !waitForPort) {
-        portProblem(portCause);
+        portProblem(portCause, QStringLiteral("set the port under Setup > setup Hardware, then Start"));
         return;
     }
     if (waitForPort) {
@@ -549,7 +554,7 @@ void Gyrovane::Form_Load()
     // Third configuration load: the timer runs at LogDelay and the interval
     // box is locked.
     if (!loadConfiguration(&unread)) {
-        portProblem(unread);
+        portProblem(unread, readAgain);
         return;
     }
     // The retries go on while the message waits for its OK.

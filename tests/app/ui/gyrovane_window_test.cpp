@@ -197,7 +197,11 @@ TEST_F(MainWindowTest, APortThatDoesNotExistGivesOneMessageAndNoLoggingButRestor
     // carry the device and the system's reason.
     // Without a COM77 entry in the program folder it says so first: an
     // owner who made (or mistyped) that link learns it was not found there.
-    const std::string why = "start-up stopped: serial port 77: no COM77 entry in the program folder " +
+    // The program runs on: the line says so, and that logging was not
+    // started.
+    const std::string why = "the program runs on without logging, the rest of the start-up skipped (set the "
+                            "port under Setup > setup Hardware, then Start): serial port 77: no COM77 entry in "
+                            "the program folder " +
                             folder.toStdString() + "; /dev/ttyS76, tried instead, did not open: No such file or directory";
     ASSERT_FALSE(status.errors.empty());
     EXPECT_EQ(status.errors.back(), why);
@@ -333,8 +337,10 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileIsNamedWithTheSystemsReason)
                             "/calibrations.cfg: Is a directory";
     ASSERT_GE(status.errors.size(), 2u);
     EXPECT_EQ(status.errors[status.errors.size() - 2], why);
-    EXPECT_EQ(status.errors.back(), "start-up stopped: " + why);
-    EXPECT_NE(err.find("Gyrovane: start-up stopped: " + why + "\n"), std::string::npos) << err;
+    const std::string skipped = "the program runs on without logging, the rest of the start-up skipped (start "
+                                "Gyrovane again once the file named can be read): ";
+    EXPECT_EQ(status.errors.back(), skipped + why);
+    EXPECT_NE(err.find("Gyrovane: " + skipped + why + "\n"), std::string::npos) << err;
 }
 
 TEST_F(MainWindowTest, LayoutsOfTheNineTypes)
