@@ -65,7 +65,7 @@ TickResult LoggingEngine::tick(const TickInput& in)
     LocalTime now = in.now;
     double ended = in.seconds; // the interval's end on the steady clock
     if (intervalOverdue(in.seconds)) {
-        const double late = in.seconds - (*intervalStart_ + intervalPeriod_);
+        const double late = pastIntervalEnd(in.seconds);
         now = addSeconds(in.now, -std::llround(late));
         ended -= late;
     }
@@ -169,9 +169,14 @@ TickResult LoggingEngine::tick(const TickInput& in)
     return result;
 }
 
+double LoggingEngine::pastIntervalEnd(double seconds) const
+{
+    return seconds - (*intervalStart_ + intervalPeriod_);
+}
+
 bool LoggingEngine::intervalOverdue(double seconds) const
 {
-    return intervalStart_ && seconds - (*intervalStart_ + intervalPeriod_) > ReadingStandsSeconds;
+    return intervalStart_ && pastIntervalEnd(seconds) > ReadingStandsSeconds;
 }
 
 void LoggingEngine::timerRestarted(double seconds, double previousPeriodSeconds)

@@ -126,6 +126,9 @@ public:
     DayRestoreResult restoreDay(const LocalTime& today);
 
 private:
+    // Seconds from the end of the interval in progress to `seconds` on the
+    // steady clock (negative before it); only once an interval has begun.
+    double pastIntervalEnd(double seconds) const;
     // Rebuilds WattHours and the highs from the records of `day` as a
     // start on that date does (restoreDay): added to WattHours, less the
     // line that closed the day if it has one.

@@ -756,7 +756,7 @@ void Gyrovane::MSComm1_OnComm()
 
 void Gyrovane::receiveText(const QByteArray& bytes)
 {
-    closeSleptInterval(localTime());
+    closeSleptInterval();
     acquisition_->check1 = Check1->isChecked();
     const gv::Acquisition::Received r = acquisition_->onReceive(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), steadySeconds());
@@ -862,7 +862,7 @@ void Gyrovane::Timer3_Timer(const gv::LocalTime& now)
 
 void Gyrovane::startMENU_Click()
 {
-    closeSleptInterval(localTime());
+    closeSleptInterval();
     const gv::StartLogging s = gv::checkLoggingInterval(ss(delay->text()));
     if (!s.accepted) {
         gv::showMessage(this, QLatin1String(gv::InvalidDelayMessage));
@@ -888,7 +888,7 @@ void Gyrovane::startMENU_Click()
 // the next tick is due one new period from now.
 void Gyrovane::setLoggingPeriod(int ms)
 {
-    closeSleptInterval(localTime());
+    closeSleptInterval();
     if (ms != Timer1->Interval())
         logging_->timerRestarted(steadySeconds(), Timer1->running() ? Timer1->Interval() / 1000.0 : 0.0);
     Timer1->setInterval(ms);
@@ -899,11 +899,11 @@ void Gyrovane::setLoggingPeriod(int ms)
 // finds the interval in progress long past its end and closes it, as of
 // that end and with the evening's messages only; the logging timer then
 // starts a fresh period, so the intervals after the wake begin at the wake.
-void Gyrovane::closeSleptInterval(const gv::LocalTime& now)
+void Gyrovane::closeSleptInterval(const std::optional<gv::LocalTime>& now)
 {
     if (!logging_->intervalOverdue(steadySeconds()))
         return;
-    Timer1_Timer(now);
+    Timer1_Timer(now ? *now : localTime());
     Timer1->setEnabled(false);
     Timer1->setEnabled(true);
 }
@@ -995,7 +995,7 @@ static void openModeless(QPointer<QWidget>& slot, Gyrovane* owner, Args&&... arg
 
 void Gyrovane::SetupHardware_Click()
 {
-    closeSleptInterval(localTime());
+    closeSleptInterval();
     MSComm1->setPortOpen(false);
     openModal<ProgramSetup>(this, g_, folder_);
     if (openPort()) {

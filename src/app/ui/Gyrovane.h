@@ -8,6 +8,7 @@
 #include "app/EngineStatus.h"
 #include "app/MainLayout.h"
 #include "shared/Global_Declarations.h"
+#include "shared/LocalTime.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,7 +34,6 @@ class FormTimer;
 class FrameBox;
 class Acquisition;
 class LoggingEngine;
-struct LocalTime;
 } // namespace gv
 
 class Gyrovane : public QMainWindow {
@@ -198,7 +199,8 @@ private:
     void applyLayout(const gv::SystemLayout& l);
     void startReadingsAfresh(); // a change of type
     void setLoggingPeriod(int ms); // Timer1's interval
-    void closeSleptInterval(const gv::LocalTime& now);
+    // `now` defaults to localTime(), read only when there is an interval to close.
+    void closeSleptInterval(const std::optional<gv::LocalTime>& now = std::nullopt);
     void writeReadings(const gv::LabelTexts& texts);
     bool openPort();
     void writeSettings(); // hardware.cfg from the shared settings
